@@ -1,0 +1,67 @@
+#include "widgets/line_input.h"
+
+#include <vector>
+
+namespace krt {
+namespace {
+
+constexpr int kFieldDots = 20;
+
+class LineEditor {
+ public:
+  LineEditor(Screen& screen, Position start, Colour colour)
+      : screen_(screen), start_(start), colour_(colour) {}
+
+  const Text& text() const { return text_; }
+  Position End() const { return start_.Right(Length(text_)); }
+  bool IsFull() const { return End().column >= Screen::kColumns; }
+
+  void Append(Character c) {
+    covered_.push_back(screen_.At(End()));
+    screen_.Print(End(), colour_, c);
+    text_ += c;
+  }
+
+  void TakeBack(int count) {
+    for (; count > 0 && !text_.empty(); --count) {
+      text_.pop_back();
+      screen_.Print(End(), covered_.back().colour, covered_.back().character);
+      covered_.pop_back();
+    }
+  }
+
+ private:
+  Screen& screen_;
+  Position start_;
+  Colour colour_;
+  Text text_;
+  std::vector<Cell> covered_;
+};
+
+}  // namespace
+
+Text LineInput(const Ui& ui, Position at, Colour colour, TextView prompt) {
+  LineEditor line(ui.screen, ui.screen.Print(at, colour, prompt), colour);
+  while (true) {
+    ui.screen.set_cursor(line.End());
+    const Key key = ui.keyboard.Wait();
+    if (key == Key::kEnter) break;
+    if (key == Key::kBackspace) line.TakeBack(1);
+    if (key == Key::kEscape) line.TakeBack(Length(line.text()));
+    if (IsControl(CharacterOf(key))) continue;
+    if (line.IsFull()) {
+      ui.ErrorTone();
+    } else {
+      line.Append(CharacterOf(key));
+    }
+  }
+  ui.screen.set_cursor(std::nullopt);
+  return Trim(line.text());
+}
+
+Text DottedLineInput(const Ui& ui, Position at, Colour colour) {
+  ui.screen.Print(at, colour, Dots(kFieldDots));
+  return LineInput(ui, at, colour);
+}
+
+}  // namespace krt

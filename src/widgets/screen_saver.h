@@ -1,0 +1,18 @@
+#pragma once
+
+#include "widgets/slow_print.h"
+
+namespace krt {
+
+// The defaults are the menu's.
+struct ScreenSaverStyle {
+  Duration print_pause = kStartPrintPause;
+  int wake_up_beeps = 1;
+  int wake_up_seconds = 3;
+  bool key_ends_wake_up = true;
+};
+
+// The idle screen. It returns when the operator is back, and the caller draws its screen again.
+void ScreenSaver(Ui& ui, TextView first_name, const ScreenSaverStyle& style = {});
+
+}  // namespace krt

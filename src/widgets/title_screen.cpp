@@ -1,0 +1,24 @@
+#include "widgets/title_screen.h"
+
+namespace krt {
+namespace {
+
+constexpr int kNameLineWidth = 50;
+
+void BlankRows(const Ui& ui, int top, int bottom, int columns) {
+  constexpr int kFirstColumn = 7;
+  ui.screen.Blank(Box{top, bottom, kFirstColumn, kFirstColumn + columns - 1});
+}
+
+}  // namespace
+
+Text NameLine(TextView operator_name) { return PadRight(operator_name, kNameLineWidth); }
+
+void LowerAreaClear(const Ui& ui, int columns) { BlankRows(ui, 9, 20, columns); }
+
+void WorkAreaClear(const Ui& ui, int upper_columns, int lower_columns) {
+  BlankRows(ui, 6, 8, upper_columns);
+  LowerAreaClear(ui, lower_columns);
+}
+
+}  // namespace krt

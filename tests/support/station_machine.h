@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "contest/contest_kind.h"
+#include "contest/contest_log.h"
+#include "station/station_file.h"
+#include "support/scripted_machine.h"
+
+namespace krt {
+
+// A scripted machine with a station set up on it: the delivered data, filled in for LU1ZZV (area
+// 25), operated by Juan Perez, with the sound on.
+class StationMachine : public ScriptedMachine {
+ public:
+  StationMachine();
+
+  StationFile Station() const { return StationFile(disk.Get(kStationFileName).value_or(Bytes())); }
+  void SetStation(int record, TextView text);
+  void SetTime(Duration since_midnight) { clock.SetTime(TimeOfDay(since_midnight)); }
+
+  // Starts a program as the menu does: with the contest lists rebuilt and a fresh launch stamp.
+  void Launch(ProgramEntry program);
+};
+
+// Contact n is at `time`, with 100 + n received, n sent and 599 both ways.
+std::vector<QsoRecord> MakeContacts(const std::vector<Text>& callsigns, TextView time = u"20:10");
+
+// `count` different Argentine callsigns.
+std::vector<Text> ManyCallsigns(int count);
+
+// The file that the CW logger leaves for these contacts.
+Bytes MakeLog(std::vector<QsoRecord> contacts);
+
+}  // namespace krt
