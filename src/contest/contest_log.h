@@ -40,7 +40,8 @@ class ContestLog {
  public:
   static constexpr int kRecordLength = 47;
 
-  explicit ContestLog(Bytes bytes = {}) : records_(kRecordLength, std::move(bytes)) {}
+  ContestLog() : ContestLog(Bytes()) {}
+  explicit ContestLog(Bytes bytes) : records_(kRecordLength, std::move(bytes)) {}
 
   const Bytes& bytes() const { return records_.bytes(); }
 

@@ -118,9 +118,12 @@ void Files::Rename(const Path& from, const Path& to) {
   disk_.Sync(FolderOf(to));
 }
 
-void Files::Remove(const Path& path) {
-  disk_.Remove(Writable(Existing(path)));
-  disk_.Sync(FolderOf(path));
+void Files::Remove(std::vector<Path> paths) {
+  for (Path& path : paths) path = Writable(Existing(path));
+  for (const Path& path : paths) {
+    disk_.Remove(path);
+    disk_.Sync(FolderOf(path));
+  }
 }
 
 Path Files::Existing(const Path& path) {

@@ -35,6 +35,9 @@ class Files {
   // Nothing when the file does not exist. A file that exists but cannot be read is a Fault.
   std::optional<Bytes> Read(const Path& path);
 
+  // For a file that has to be there.
+  Bytes ReadExisting(const Path& path) { return disk_.Read(Existing(path)); }
+
   // All or nothing, and on the disk when it returns.
   void Replace(const Path& path, BytesView bytes);
 
@@ -51,7 +54,8 @@ class Files {
   // Never replaces another file.
   void Rename(const Path& from, const Path& to);
 
-  void Remove(const Path& path);
+  // Removes none of them when one is missing or read-only.
+  void Remove(std::vector<Path> paths);
 
  private:
   Path Existing(const Path& path);

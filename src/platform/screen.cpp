@@ -1,5 +1,8 @@
 #include "platform/screen.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace krt {
 namespace {
 
@@ -34,6 +37,12 @@ void Screen::Blank(Box box) {
 
 Cell Screen::At(Position at) const {
   return IsOnScreen(at) ? cells_[at.row - 1][at.column - 1] : Cell{};
+}
+
+bool Screen::HasSameRow(const Screen& other, int row) const {
+  // Every key's echo waits for this, and comparing bytes is many times faster than comparing cells.
+  static_assert(std::has_unique_object_representations_v<Cell>);
+  return std::memcmp(&cells_[row - 1], &other.cells_[row - 1], sizeof cells_[0]) == 0;
 }
 
 }  // namespace krt

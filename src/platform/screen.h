@@ -54,11 +54,11 @@ class Screen {
   // A blank for a position outside the screen.
   Cell At(Position at) const;
 
+  bool HasSameRow(const Screen& other, int row) const;
+
   // The terminal's own cursor shows only where a line is being typed.
   std::optional<Position> cursor() const { return cursor_; }
   void set_cursor(std::optional<Position> cursor) { cursor_ = cursor; }
-
-  bool operator==(const Screen&) const = default;
 
  private:
   std::array<std::array<Cell, kColumns>, kRows> cells_;

@@ -39,9 +39,6 @@ class Speaker {
   // The same sound without the wait, for a caller with a schedule of its own to keep.
   void Queue(Tone tone);
 
-  // Waits for the last tone to end.
-  void Finish() { clock_.SleepUntil(free_at_); }
-
  private:
   Clock& clock_;
   SoundDevice& device_;

@@ -4,7 +4,6 @@ namespace krt {
 namespace {
 
 constexpr int kLastArea = 50;
-constexpr int kAreaNameWidth = 14;
 
 // A name and then the suffix letters of the province or the prefixes of the country.
 constexpr TextView kListedAreas[] = {

@@ -6,6 +6,7 @@
 
 namespace krt {
 
+inline constexpr int kAreaNameWidth = 14;
 inline constexpr int kCategoryCount = 9;
 inline constexpr int kCheckLogCategory = 9;
 

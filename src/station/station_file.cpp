@@ -27,4 +27,8 @@ void UpdateStationFile(Files& files, const std::function<void(StationFile&)>& ch
   if (after.bytes() != before.bytes()) files.Replace(kStationFileName, after.bytes());
 }
 
+void SaveStationNumber(Files& files, int record, int value) {
+  UpdateStationFile(files, [&](StationFile& file) { file.SetNumber(record, value); });
+}
+
 }  // namespace krt

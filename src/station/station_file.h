@@ -71,4 +71,7 @@ StationFile ReadStationFileOrEmpty(Files& files);
 // The disk is not written when nothing changed.
 void UpdateStationFile(Files& files, const std::function<void(StationFile&)>& change);
 
+// UpdateStationFile for one number.
+void SaveStationNumber(Files& files, int record, int value);
+
 }  // namespace krt

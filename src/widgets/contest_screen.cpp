@@ -1,5 +1,6 @@
 #include "widgets/contest_screen.h"
 
+#include "station/name_tables.h"
 #include "text/number_text.h"
 
 namespace krt {
@@ -42,8 +43,21 @@ void DrawTotals(Screen& screen, Colour colour, const Totals& totals, std::int64_
   screen.Print(kFirstTotal.Down(3), colour, RightAligned(total, kTotalWidth));
 }
 
+void DrawZeroTotals(Screen& screen) {
+  for (int i = 0; i < std::ssize(kScoreLabels); ++i) {
+    screen.Print(kFirstTotal.Down(i), kCyan, RightAligned(0, kTotalWidth));
+  }
+}
+
 Position AreaPlace(AreaNumber area) {
   return area <= kLastLeftArea ? Position{area + 1, 3} : Position{area + 1 - kLastLeftArea, 62};
+}
+
+Text AreaLine(int count, TextView name) {
+  constexpr int kCountWidth = 2;
+  const Text shown_count = count == 0 ? Text() : RightAligned(count, kCountWidth);
+  return FitTo(Concat(PadRight(shown_count, kCountWidth + 1), name),
+               kCountWidth + 1 + kAreaNameWidth);
 }
 
 void DrawOwnCallsign(Screen& screen, Colour colour, TextView callsign) {
@@ -52,7 +66,7 @@ void DrawOwnCallsign(Screen& screen, Colour colour, TextView callsign) {
 }
 
 void BlankContactRows(Screen& screen, int top, int bottom) {
-  screen.Blank(Box{top, bottom, kScoreBox.left + 1, kScoreBox.right - 1});
+  screen.Blank(Box{top, bottom, contact_column::kTime, kLastContactColumn});
 }
 
 void DrawContactRow(Screen& screen, int row, const QsoRecord& contact, Colour colour,

@@ -15,6 +15,7 @@ inline constexpr Box kOwnCallsignBox{21, 23, 4, 16};
 inline constexpr int kOwnCallsignWidth = 9;
 inline constexpr int kContactRows = 15;
 inline constexpr int kLastContactRow = 23;
+inline constexpr int kLastContactColumn = 59;
 inline constexpr int kEntryRow = 24;
 
 // The columns of a contact's row.
@@ -35,8 +36,12 @@ inline constexpr int kShownCallsignLength = 9;
 void DrawScoreBox(const Ui& ui, const FrameStyle& frame);
 void DrawTotals(Screen& screen, Colour colour, const Totals& totals, std::int64_t total);
 
-// Where an area's count stands; its name starts three columns further on.
+// The score box of a log that has not been scored yet.
+void DrawZeroTotals(Screen& screen);
+
+// An area's line in its column: the count, unless it is 0, and the name.
 Position AreaPlace(AreaNumber area);
+Text AreaLine(int count, TextView name);
 
 // Centred in its box when it is short enough.
 void DrawOwnCallsign(Screen& screen, Colour colour, TextView callsign);

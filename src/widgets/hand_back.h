@@ -13,6 +13,6 @@ void ShowLaunchRefusal(const Ui& ui, Colour colour, TextView message);
 void ShowFarewellLine(const Ui& ui, Colour colour, TextView line, double tone_lengths = 1);
 
 // The farewell line and a fresh launch stamp; returns the menu, for the program to end with.
-[[nodiscard]] Program HandBack(const Ui& ui, Colour colour, TextView line, double tone_lengths = 1);
+Program HandBack(const Ui& ui, Colour colour, TextView line, double tone_lengths = 1);
 
 }  // namespace krt

@@ -22,12 +22,15 @@ class LineEditor {
     text_ += c;
   }
 
-  void TakeBack(int count) {
-    for (; count > 0 && !text_.empty(); --count) {
-      text_.pop_back();
-      screen_.Print(End(), covered_.back().colour, covered_.back().character);
-      covered_.pop_back();
-    }
+  void TakeBack() {
+    if (text_.empty()) return;
+    text_.pop_back();
+    screen_.Print(End(), covered_.back().colour, covered_.back().character);
+    covered_.pop_back();
+  }
+
+  void Erase() {
+    while (!text_.empty()) TakeBack();
   }
 
  private:
@@ -38,16 +41,14 @@ class LineEditor {
   std::vector<Cell> covered_;
 };
 
-}  // namespace
-
-Text LineInput(const Ui& ui, Position at, Colour colour, TextView prompt) {
+LineEditor ReadLine(const Ui& ui, Position at, Colour colour, TextView prompt) {
   LineEditor line(ui.screen, ui.screen.Print(at, colour, prompt), colour);
   while (true) {
     ui.screen.set_cursor(line.End());
     const Key key = ui.keyboard.Wait();
     if (key == Key::kEnter) break;
-    if (key == Key::kBackspace) line.TakeBack(1);
-    if (key == Key::kEscape) line.TakeBack(Length(line.text()));
+    if (key == Key::kBackspace) line.TakeBack();
+    if (key == Key::kEscape) line.Erase();
     if (IsControl(CharacterOf(key))) continue;
     if (line.IsFull()) {
       ui.ErrorTone();
@@ -56,12 +57,25 @@ Text LineInput(const Ui& ui, Position at, Colour colour, TextView prompt) {
     }
   }
   ui.screen.set_cursor(std::nullopt);
-  return Trim(line.text());
+  return line;
+}
+
+}  // namespace
+
+Text LineInput(const Ui& ui, Position at, Colour colour, TextView prompt) {
+  return Trim(ReadLine(ui, at, colour, prompt).text());
+}
+
+Text FieldInput(const Ui& ui, Position at, Colour colour, TextView prompt) {
+  LineEditor line = ReadLine(ui, at, colour, prompt);
+  Text answer = Trim(line.text());
+  line.Erase();
+  return answer;
 }
 
 Text DottedLineInput(const Ui& ui, Position at, Colour colour) {
   ui.screen.Print(at, colour, Dots(kFieldDots));
-  return LineInput(ui, at, colour);
+  return FieldInput(ui, at, colour);
 }
 
 }  // namespace krt

@@ -9,7 +9,11 @@ namespace krt {
 // up to the last column but one.
 Text LineInput(const Ui& ui, Position at, Colour colour, TextView prompt = {});
 
-// A line typed over the twenty dots that mark a form's field.
+// The same, but the typed text goes again after Enter, so that a refused answer leaves no trace.
+// The caller shows the value that it keeps.
+Text FieldInput(const Ui& ui, Position at, Colour colour, TextView prompt = {});
+
+// FieldInput over the twenty dots that mark a form's field.
 Text DottedLineInput(const Ui& ui, Position at, Colour colour);
 
 // The only answer that means yes.

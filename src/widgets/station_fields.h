@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "station/station_data.h"
+#include "widgets/item_list.h"
 
 namespace krt {
 
@@ -23,5 +25,19 @@ inline constexpr std::array<StationField, 7> kStationFields{{
     {u"6 ==> País..................: ", &StationData::country, station_record::kCountry},
     {u"7 ==> Teléfono..............: ", &StationData::phone, station_record::kPhone},
 }};
+
+inline constexpr TextView kNoZoneBonusInCw = u"en CW % es CERO";
+
+inline constexpr int kStationFieldCount = kStationFields.size();
+
+// The labels of the first `count` fields, for a form to add its own to.
+std::vector<Text> StationFieldLabels(int count = kStationFieldCount, TextView indent = {});
+
+// The values of the first `count` fields, each after its label.
+void DrawStationFields(Screen& screen, const ItemList& items, const StationData& station,
+                       Colour colour, int count = kStationFieldCount);
+
+// The name of the own area as the forms show it, with its tone.
+void ShowAreaName(const Ui& ui, Position at, TextView name);
 
 }  // namespace krt

@@ -32,7 +32,7 @@ TEST(Files, AReadOnlyFileIsReadButNeverChanged) {
 
   EXPECT_THROW(files.Replace("log", "new"), Fault);
   EXPECT_THROW(files.Patch("log", 0, "n"), Fault);
-  EXPECT_THROW(files.Remove("log"), Fault);
+  EXPECT_THROW(files.Remove({"log"}), Fault);
   EXPECT_EQ(files.Read("log"), "old");
 }
 

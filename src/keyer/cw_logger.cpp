@@ -1,0 +1,117 @@
+#include "keyer/cw_logger.h"
+
+#include "keyer/function_keys.h"
+#include "logging/logger_startup.h"
+#include "logging/qso_commit.h"
+#include "logging/qso_entry_line.h"
+#include "logging/rst_field.h"
+
+namespace krt {
+namespace {
+
+constexpr TextView kOldModelNotice[] = {kOldModelLine1, kOldModelLine2,
+                                        u"si lo quiere ver... regrese al pasado...!!"};
+constexpr LogCheck kLogChecks[] = {kClubMarkCheck, {IsOldModel, kOldModelNotice, u"continua.."}};
+
+constexpr LoggerRules kCwRules{
+    .chooser = {.title = u"Inicia Concurso de ",
+                .blinking_title = u"CW",
+                .duplicates_time = u"22:30",
+                .existing_word = u"",
+                .continue_question = u" =>> continua: <N> o <ENTER> ",
+                .checks = kLogChecks},
+    .notices = {.warning_blanks_rows = true, .warns_while_editing = false},
+    .call_field = {.serial_colour = kBlinkingYellow},
+    .rst_field = {.default_report = u"599"},
+    .clock = {.overtime_tone = {5000, 5}},
+};
+
+// For what the next start can do without: it validates the keyer's records again.
+void SaveIfPossible(Files& files, const std::function<void(StationFile&)>& change) {
+  try {
+    UpdateStationFile(files, change);
+  } catch (const Fault&) {
+    // The values in memory serve this run.
+  }
+}
+
+// These two return false for a key that is left to the shared field.
+
+bool TakeInCallField(Logger& logger, FunctionKeys& keyer, Key key) {
+  switch (CharacterOf(key)) {
+    case u'?':
+      keyer.SendQuestionMark();
+      return true;
+    case u'+':
+      keyer.Handle(Key::kAltF10);
+      return true;
+    case u'-':
+      keyer.Handle(Key::kAltF9);
+      return true;
+    case u'\t':
+      logger.ui.speaker.Play({50, 1});
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TakeInNumberField(Logger& logger, Key key) {
+  if (key == Key::kBackspace) logger.ui.Click(kMoveClick);
+  if (key != Key::kTab) return OpenReportByFunctionKey(logger, key);
+  RstField(logger, logger.line.sent_report_was_abandoned ? Report::kSent : Report::kReceived);
+  return true;
+}
+
+void QsoEntryLine(Logger& logger, FunctionKeys& keyer) {
+  while (true) {
+    const Key key = EntryLineWait(logger);
+    const bool in_call_field = logger.line.active_field == ActiveField::kCall;
+    if (in_call_field && key == Key::kAltX) {
+      if (LoggerExit(logger)) return;
+      continue;
+    }
+    if (in_call_field ? TakeInCallField(logger, keyer, key) : TakeInNumberField(logger, key))
+      continue;
+    if (EntryLineKey(logger, key) == EntryEvent::kNotHandled) keyer.Handle(key);
+  }
+}
+
+}  // namespace
+
+Program CwLoggerStartup(Machine& machine) {
+  Ui ui(machine);
+  ClearKeyerPort(ui.port);
+  ShowLoggerTitle(ui, kCwRules);
+
+  const StationFile file = ReadStationFileOrEmpty(ui.files);
+  const std::optional<StationData> station = LoadStationOrRefuse(ui, file);
+  const KeyerMessages messages = ReadKeyerMessages(file);
+  const int words_per_minute = ReadKeyerSpeed(file);
+  SaveIfPossible(ui.files, [&](StationFile& stored) {
+    WriteKeyerMessages(stored, ReadKeyerMessages(stored));
+    stored.SetNumber(station_record::kKeyerSpeed, ReadKeyerSpeed(stored));
+  });
+  if (!station) return Program::kMenu;
+
+  ui.Click(kPromptClick);
+  ui.screen.Print({15, 10}, kWhite, u"verificando velocidad de su PC,  calma!!! ..... ");
+  const KeyerSpeed speed(words_per_minute, SpeedCalibration(ui));
+
+  const std::optional<ChosenContest> contest =
+      ChooseLiveContest(ui, kCwRules, kCwContest, *station);
+  if (!contest) return Program::kMenu;
+  Logger logger(ui, kCwRules, kCwContest, *station, *contest);
+  if (logger.log.qso_count() == 0) StartupClick(ui);
+  LoggingScreen(logger, station->callsign);
+  if (!logger.is_continued) speed.Show(ui.screen);
+
+  FunctionKeys keyer(logger, messages, speed);
+  QsoEntryLine(logger, keyer);
+  SaveIfPossible(ui.files, [&](StationFile& stored) {
+    stored.SetNumber(station_record::kKeyerSpeed, keyer.speed().words_per_minute());
+  });
+  return ExitTail(ui, *station);
+}
+
+}  // namespace krt

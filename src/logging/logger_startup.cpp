@@ -1,0 +1,50 @@
+#include "logging/logger_startup.h"
+
+#include "station/launch_stamp.h"
+#include "widgets/hand_back.h"
+#include "widgets/slow_print.h"
+#include "widgets/title_screen.h"
+
+namespace krt {
+
+void UpperAreaClear(const Ui& ui, const LoggerRules& rules) {
+  WorkAreaClear(ui, rules.upper_area_columns, rules.lower_area_columns);
+}
+
+void ShowLoggerTitle(const Ui& ui, const LoggerRules& rules) {
+  UpperAreaClear(ui, rules);
+  SlowPrint(ui, kTitlePlace, kYellow, kSuiteTitle);
+}
+
+void StartupClick(const Ui& ui) { ui.Click(kConfirmClick, 3); }
+
+StationData StationDataLoader(Ui& ui, const StationFile& file) {
+  StationData station = StationDataReader(file);
+  ui.sound_length = station.sound_length;
+  ui.screen.Print(kNamePlace, kWhite, NameLine(station.operator_name));
+  return station;
+}
+
+std::optional<StationData> LoadStationOrRefuse(Ui& ui, const StationFile& file) {
+  StationData station = StationDataLoader(ui, file);
+  if (LaunchStampCheck(file, ui.clock.Time())) return station;
+  ShowLaunchRefusal(ui, kYellow, kRunTheMenu);
+  ExitTail(ui, station);
+  return std::nullopt;
+}
+
+std::optional<ChosenContest> ChooseLiveContest(const Ui& ui, const LoggerRules& rules,
+                                               const ContestKind& kind,
+                                               const StationData& station) {
+  StartupClick(ui);
+  LowerAreaClear(ui, rules.lower_area_columns);
+  StartupClick(ui);
+  UpperAreaClear(ui, rules);
+  return ContestChooser(ui, rules, kind, station);
+}
+
+Program ExitTail(const Ui& ui, const StationData& station) {
+  return HandBack(ui, kCyan, station.FirstName() + u", ya VAAAA !!!!");
+}
+
+}  // namespace krt

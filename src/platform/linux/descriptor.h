@@ -1,0 +1,37 @@
+#pragma once
+
+#include <utility>
+
+#include "platform/clock.h"
+
+namespace krt {
+
+// Owns a file descriptor; a negative one is none.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+  ~Descriptor() { Close(); }
+
+  explicit operator bool() const { return fd_ >= 0; }
+  int get() const { return fd_; }
+
+  // False when the system reports a late write error.
+  bool Close();
+
+  // False when the time runs out first. Safe in a signal handler.
+  bool WaitUntilWritable(std::chrono::milliseconds longest) const;
+
+ private:
+  int fd_ = -1;
+};
+
+// Safe in a signal handler.
+Instant MonotonicNow();
+
+}  // namespace krt

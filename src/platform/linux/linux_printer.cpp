@@ -1,0 +1,52 @@
+#include "platform/linux/linux_printer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace krt {
+namespace {
+
+constexpr const char* kPrinterPath = "dev/prn";
+
+// A printer that takes nothing for this long is off line.
+constexpr Duration kPatience = 5s;
+constexpr Duration kRetryPause = 10ms;
+
+// A link to a printer that is unplugged counts: the operator expects paper, not a file.
+bool IsConnected() {
+  struct stat status {};
+  return lstat(kPrinterPath, &status) == 0;
+}
+
+}  // namespace
+
+std::size_t LinuxPrinter::Write(BytesView bytes) {
+  if (!IsConnected()) return stand_in_.Write(bytes);
+
+  // It stays open between writes, or the reader of a FIFO would take each for the end.
+  if (!device_) {
+    device_ =
+        Descriptor(open(kPrinterPath, O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!device_) Fail(errno);
+  }
+  const Instant give_up = clock_.Now() + kPatience;
+  while (true) {
+    const ssize_t count = write(device_.get(), bytes.data(), bytes.size());
+    if (count > 0) return count;
+    if (count < 0 && errno != EAGAIN && errno != EINTR) Fail(errno);
+    // Closing a printer that is merely slow could lose what its driver still holds.
+    if (clock_.Now() >= give_up) throw Fault(FaultCode::kDeviceFault, kPrinterPath);
+    clock_.SleepUntil(clock_.Now() + kRetryPause);
+  }
+}
+
+void LinuxPrinter::Fail(int error) {
+  device_.Close();
+  // The printer drivers report the end of the paper as a full disk.
+  throw Fault(error == ENOSPC ? FaultCode::kOutOfPaper : FaultCode::kDeviceFault, kPrinterPath);
+}
+
+}  // namespace krt

@@ -1,0 +1,4 @@
+#include "keyer/cw_logger.h"
+#include "platform/linux/linux_machine.h"
+
+int main() { krt::RunOnLinux(krt::CwLoggerStartup); }
