@@ -89,8 +89,8 @@ Program CwLoggerStartup(Machine& machine) {
   const KeyerMessages messages = ReadKeyerMessages(file);
   const int words_per_minute = ReadKeyerSpeed(file);
   SaveIfPossible(ui.files, [&](StationFile& stored) {
-    WriteKeyerMessages(stored, ReadKeyerMessages(stored));
-    stored.SetNumber(station_record::kKeyerSpeed, ReadKeyerSpeed(stored));
+    WriteKeyerMessages(stored, messages);
+    stored.SetNumber(station_record::kKeyerSpeed, words_per_minute);
   });
   if (!station) return Program::kMenu;
 

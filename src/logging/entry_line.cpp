@@ -31,23 +31,7 @@ void ArriveAt(Logger& logger, int position) {
 }  // namespace
 
 std::optional<int> BrowseTarget(const Logger& logger, Key key) {
-  const int position = logger.line.entry_position;
-  switch (key) {
-    case Key::kUp:
-      return position - 1;
-    case Key::kDown:
-      return position + 1;
-    case Key::kPageUp:
-      return position - kContactRows;
-    case Key::kPageDown:
-      return position + kContactRows;
-    case Key::kHome:
-      return 0;
-    case Key::kEnd:
-      return logger.log.qso_count();
-    default:
-      return std::nullopt;
-  }
+  return BrowseTarget(key, logger.line.entry_position, logger.log.qso_count());
 }
 
 EntryEvent BrowseTo(Logger& logger, int position) {

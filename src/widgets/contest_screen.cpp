@@ -93,4 +93,23 @@ void DrawContactRows(Screen& screen, std::span<const QsoRecord> contacts, int ro
   }
 }
 
+std::optional<int> BrowseTarget(Key key, int position, int last) {
+  switch (key) {
+    case Key::kUp:
+      return position - 1;
+    case Key::kDown:
+      return position + 1;
+    case Key::kPageUp:
+      return position - kContactRows;
+    case Key::kPageDown:
+      return position + kContactRows;
+    case Key::kHome:
+      return 0;
+    case Key::kEnd:
+      return last;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace krt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "contest/scoring.h"
@@ -60,5 +61,9 @@ void DrawContactRow(Screen& screen, int row, const QsoRecord& contact, Colour co
 // The last of `contacts` on kLastContactRow and those before it above, over so many rows.
 void DrawContactRows(Screen& screen, std::span<const QsoRecord> contacts, int rows = kContactRows,
                      MarksShown marks = MarksShown::kAbridged);
+
+// Where a browsing key leads from a position between 0 and `last`, which may be outside that range;
+// nothing for any other key.
+std::optional<int> BrowseTarget(Key key, int position, int last);
 
 }  // namespace krt

@@ -1,6 +1,7 @@
 #include "widgets/hand_back.h"
 
 #include "station/launch_stamp.h"
+#include "widgets/title_screen.h"
 
 namespace krt {
 
@@ -22,6 +23,15 @@ Program HandBack(const Ui& ui, Colour colour, TextView line, double tone_lengths
     // The menu never refuses: without the stamp it only clears the screen first.
   }
   return Program::kMenu;
+}
+
+Program ReturnToStartProgram(const Ui& ui, Colour colour, TextView first_name) {
+  WorkAreaClear(ui, 45);
+  return HandBack(ui, colour, Concat(u"momento....... ", first_name));
+}
+
+Text OneSecondLine(TextView first_name) {
+  return Concat(u"un segundo, ", first_name, u" ya estamos...");
 }
 
 }  // namespace krt

@@ -15,4 +15,10 @@ void ShowFarewellLine(const Ui& ui, Colour colour, TextView line, double tone_le
 // The farewell line and a fresh launch stamp; returns the menu, for the program to end with.
 Program HandBack(const Ui& ui, Colour colour, TextView line, double tone_lengths = 1);
 
+// HandBack as the viewer words it, on a blanked work area.
+Program ReturnToStartProgram(const Ui& ui, Colour colour, TextView first_name);
+
+// The farewell line of the trainer and the memory aid.
+Text OneSecondLine(TextView first_name);
+
 }  // namespace krt

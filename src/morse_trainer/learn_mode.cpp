@@ -1,0 +1,51 @@
+#include "morse_trainer/exercises.h"
+#include "morse_trainer/sign_sounder.h"
+#include "morse_trainer/trainer_screen.h"
+#include "text/morse_table.h"
+
+namespace krt {
+namespace {
+
+constexpr Box kListBox{11, 18, 48, 65};
+constexpr int kListLength = 6;
+
+void ShowAndSound(const Trainer& trainer, Character c, int earlier_signs) {
+  const int line = earlier_signs % kListLength;
+  if (line == 0) trainer.screen.Blank(kListBox.Inside());
+  const int row = kListBox.top + 1 + line;
+  trainer.screen.Print({row, 50}, kYellow, c);
+  trainer.screen.Print({row, 57}, kYellow, TrainerPattern(c));
+  SignSounder(trainer, c);
+  LetterGap(trainer);
+}
+
+// False when the idle screen has run, and everything is to be drawn again.
+bool LearnUntilLeft(Trainer& trainer) {
+  int signs = 0;
+  while (const std::optional<Key> key = KeyOrIdle(trainer, signs == 0 ? kCyan : kYellow)) {
+    const Character c = CharacterOf(*key);
+    if (key == Key::kEscape) return true;
+    if (IsLowerCase(c)) {
+      trainer.repeat_mark = true;
+      if (!CapsLockReminder(trainer)) return true;
+    } else if (TrainerPattern(c).empty()) {
+      trainer.ErrorTone();
+    } else if (c != kSignKn) {
+      ShowAndSound(trainer, c, signs++);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void LearnMode(Trainer& trainer) {
+  do {
+    OpenExercise(trainer, {6, 9, 47}, kCyan,
+                 {u"ESCUCHANDO LETRAS, NUMEROS Y SIGNOS", u"trabajar con <CapsLock> encendido",
+                  u"presione cualquiera......", u" <esc> retorna"});
+    BoxDraw(trainer, kStartOutline, kListBox, kCyan);
+  } while (!LearnUntilLeft(trainer));
+}
+
+}  // namespace krt

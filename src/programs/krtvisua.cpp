@@ -1,0 +1,4 @@
+#include "platform/linux/linux_machine.h"
+#include "sheets/viewer.h"
+
+int main() { krt::RunOnLinux(krt::ViewerStartup); }
