@@ -6,4 +6,4 @@ source "$(dirname "$0")/scripts/common.sh"
 
 need_packages "${build_packages[@]}" "${test_packages[@]}"
 build build bench -DKRT_TESTS=ON >/dev/null
-exec "$root/build/tests/bench"
+exec "$root/build/tests/krtbench"

@@ -1,5 +1,8 @@
 #include "support/station_machine.h"
 
+#include <algorithm>
+#include <fstream>
+
 #include "contest/contest_list.h"
 #include "station/launch_stamp.h"
 #include "station/station_data.h"
@@ -34,6 +37,25 @@ void StationMachine::Launch(ProgramEntry program) {
   Start(program);
 }
 
+std::vector<std::string> StationMachine::Logged(const Path& path) const {
+  std::vector<std::string> lines;
+  for (const QsoRecord& c : Log(path).Contacts(kLongestLog)) {
+    lines.push_back(ToUtf8(Concat(c.qso_time, u' ', c.qso_callsign, u' ', c.rst_sent, c.sent_number,
+                                  u' ', c.rst_received, c.received_number, u' ', Trim(c.marks))));
+  }
+  return lines;
+}
+
+std::string StationMachine::ContactRow(int row) const {
+  const std::string text = TextAt({row, 22}, 38);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+bool StationMachine::Buzzed() {
+  const std::vector<Tone> tones = TakeTones();
+  return std::find(tones.begin(), tones.end(), kErrorTone) != tones.end();
+}
+
 std::vector<QsoRecord> MakeContacts(const std::vector<Text>& callsigns, TextView time) {
   std::vector<QsoRecord> contacts;
   for (int n = 1; const Text& callsign : callsigns) {
@@ -51,6 +73,11 @@ std::vector<Text> ManyCallsigns(int count) {
     callsigns.push_back(Concat(u"LU", Digits(1 + i % 9), letter(i), letter(i / 26), u'A'));
   }
   return callsigns;
+}
+
+Bytes DataFile(const std::string& name) {
+  std::ifstream file(KRT_DATA_FOLDER "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
 }
 
 Bytes MakeLog(std::vector<QsoRecord> contacts) {

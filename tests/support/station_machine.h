@@ -22,6 +22,18 @@ class StationMachine : public ScriptedMachine {
 
   // Starts a program as the menu does: with the contest lists rebuilt and a fresh launch stamp.
   void Launch(ProgramEntry program);
+
+  ContestLog Log(const Path& path) const { return ContestLog(disk.Get(path).value_or(Bytes())); }
+
+  // A log's contacts, one to a text: "20:10 LU1AA 599 001 599 101 *#X".
+  std::vector<std::string> Logged(const Path& path) const;
+
+  // The bottom row of the logging screen, between its bars and without the blanks at its end.
+  std::string EntryLine() const { return ContactRow(24); }
+  std::string ContactRow(int row) const;
+
+  // Whether the error tone was among the tones since the last look.
+  bool Buzzed();
 };
 
 // Contact n is at `time`, with 100 + n received, n sent and 599 both ways.
@@ -29,6 +41,9 @@ std::vector<QsoRecord> MakeContacts(const std::vector<Text>& callsigns, TextView
 
 // `count` different Argentine callsigns.
 std::vector<Text> ManyCallsigns(int count);
+
+// The delivered file of that name.
+Bytes DataFile(const std::string& name);
 
 // The file that the CW logger leaves for these contacts.
 Bytes MakeLog(std::vector<QsoRecord> contacts);

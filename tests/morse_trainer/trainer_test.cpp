@@ -1,0 +1,314 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "contest/callsign_check.h"
+#include "morse_trainer/morse_main_menu.h"
+#include "morse_trainer/practice_data.h"
+#include "support/morse_decoder.h"
+#include "support/station_machine.h"
+#include "text/morse_table.h"
+
+namespace krt {
+namespace {
+
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+// The draws are seeded from the virtual clock, so they are the same in every run; the tests still
+// learn them as an operator does, by ear or from the screen.
+class MorseTrainer : public testing::Test, protected StationMachine {
+ protected:
+  static constexpr Duration kDit = 43'956us;
+
+  MorseTrainer() {
+    SetStation(station_record::kSoundLength, u"0");
+    disk.Put("MENSAJES", DataFile("MENSAJES"));
+    disk.Put("datmorse", " 700  1    80  ");  // No other tone has this pitch but one of the praise.
+  }
+
+  void Open(Key exercise) {
+    Launch(MorseStartup);
+    Type(u"José\r\r");
+    sound.entries.clear();
+    Press(exercise);
+  }
+
+  // The Morse since the last call, or since the last praise or curse.
+  Text Heard() {
+    std::vector<Mark> marks;
+    for (const auto& [tone, start] : std::exchange(sound.entries, {})) {
+      if (tone.hertz == 700) marks.push_back({start, start + tone.Length()});
+      if (tone.hertz == 100 || tone.hertz == 50) marks.clear();
+    }
+    return Decode(DecodeMorse(marks, kDit));
+  }
+
+  // Lets time pass until the text comes, or goes.
+  void WaitFor(std::string_view text, bool shown = true) {
+    for (int i = 0; i < 6000 && Shows(text) != shown; ++i) Wait(10ms);
+    ASSERT_EQ(Shows(text), shown) << text << '\n' << Picture();
+  }
+
+  void KeyPatternOf(TextView text) {
+    for (const Character c : text) {
+      for (const Character element : MorseTable(c))
+        Press(element == u'.' ? Key::kLeft : Key::kRight);
+    }
+  }
+
+  Text ShownAt(Position at, int width) const { return Trim(FromUtf8(TextAt(at, width)).value()); }
+  bool IsAtMenu() const { return Shows("F12  visualiza abreviaturas"); }
+};
+
+TEST_F(MorseTrainer, TheDeliveredPracticeDataKeepsItsPromises) {
+  const PracticeData data = PracticeDataLoader(files, u"ANA");
+  EXPECT_TRUE(data.is_complete);
+  EXPECT_TRUE(data.messages[3].text.ends_with(u" AR"));
+  EXPECT_TRUE(data.messages[8].text.ends_with(u" KN"));
+  EXPECT_NE(data.messages[13].text.find(u"REDOPLA"), Text::npos);
+  EXPECT_THAT((std::array{data.abbreviations[27].text, data.abbreviations[35].text,
+                          data.abbreviations[40].text}),
+              ElementsAre(u"AR", u"SK", u"KN"));
+
+  std::set<Text> texts;
+  for (const PracticeTable& table : {data.messages, data.abbreviations, data.stations}) {
+    for (const PracticeItem& item : table) {
+      texts.insert(item.text);
+      for (const Character c : item.text)
+        EXPECT_TRUE(c == u' ' || !MorseTable(c).empty()) << ToUtf8(item.text);
+    }
+  }
+  EXPECT_EQ(texts.size(), 1U + 26 + 63 + 237);
+  for (const PracticeItem& station : std::span(data.stations).subspan(1)) {
+    const CallsignVerdict verdict = CallsignCheck(station.text, kLoggerCallsignRules);
+    EXPECT_TRUE(verdict.area != kNoArea && verdict.warning_text.empty()) << ToUtf8(station.text);
+  }
+}
+
+TEST_F(MorseTrainer, TheFirstNameIsAskedForAndPutInPlainCapitals) {
+  const std::pair<TextView, const char*> cases[] = {
+      {u"\r ", "JUAN"},
+      {u"no\r", "EL GIL"},
+      {u"Maximiliano\rSI\r\r si\rIñaki José\r", "INAKI JOSE"}};
+  for (const auto& [keys, name] : cases) {
+    Launch(MorseStartup);
+    Type(keys);
+    Type(u"\r\033");
+    EXPECT_TRUE(Shows("un segundo, " + std::string(name) + " ya estamos...")) << Picture();
+    EXPECT_EQ(successor(), Program::kMenu);
+  }
+}
+
+TEST_F(MorseTrainer, LearnModeSoundsWhatIsTyped) {
+  Open(Key::kF2);
+  Type(u"A");
+  const Tone gap = Silence(0.8);
+  EXPECT_THAT(TakeTones(), ElementsAre(Tone{700, 0.8}, gap, Tone{700, 3.2}, gap, Silence(3.2)));
+  Type(u"*\\BCDEF(");
+  EXPECT_EQ(TextAt({12, 50}, 13), "(      -.--.-");
+  EXPECT_EQ(ShownAt({13, 50}, 13), u"");
+  Type(u"a");
+  EXPECT_EQ(TextAt({16, 23}, 14), "JOSE, creo que");
+  Wait(42s);
+  Type(u" ");
+  Wait(2s);
+  EXPECT_TRUE(IsAtMenu());
+}
+
+TEST_F(MorseTrainer, TheSignDrillRepeatsMissesAndGrades) {
+  Open(Key::kF4);
+  Type(u"\r");
+  const auto next_sign = [&] {
+    sound.entries.clear();
+    WaitFor("------->>", false);
+    WaitFor("bien, bien", false);
+    return Heard();
+  };
+  const Text first = Heard();
+  Type(u"#");
+  EXPECT_EQ(ShownAt({18, 37}, 1), first);
+  EXPECT_EQ(next_sign(), first);
+  WaitFor("se paso el tiempo");
+  EXPECT_EQ(TextAt({16, 15}, 14), "va otra vez...");
+  for (int i = 0; i < 7; ++i) Type(next_sign());
+  next_sign();
+  EXPECT_EQ(TextAt({18, 55}, 6), "  78 %");
+
+  Type(u"\033");
+  EXPECT_TRUE(Shows("va la estadística"));
+  Type(u" ");
+  const bool on_first_page = Shows(ToUtf8(first) + "    1    1    1");
+  Type(u" ");
+  EXPECT_TRUE(on_first_page || Shows(ToUtf8(first) + "    1    1    1"));
+  Type(u" ");
+  EXPECT_TRUE(Shows("JOSE, MONSTRUO, no se puede creer, más del 70%"));
+  Type(u" ");
+  EXPECT_TRUE(IsAtMenu());
+}
+
+TEST_F(MorseTrainer, MessagesAreTypedWithoutTheirBlanks) {
+  disk.Put("MENSAJES", "");  // Which leaves the two messages with the name in them.
+  Open(Key::kSpace);
+  Press(Key::kF6);
+  std::set<Text> copied;
+  while (copied.size() < 2) {
+    Text message = Heard();
+    copied.insert(message);
+    std::erase(message, u' ');
+    Type(message);
+    ASSERT_TRUE(Shows("bien, bien, bien")) << Picture();
+    sound.entries.clear();
+    Type(u"\r");
+    if (Shows("JOSE, <CL> O <SK>")) Type(u" ");
+  }
+  EXPECT_THAT(copied, ElementsAre(u"... JOSE = RISAS, HIHIHIHI ESE SOS VOS",
+                                  u"Y YA LO VE, Y YA LO VE, ES JOSE Y SU VALET....."));
+
+  WaitFor("la traducción fue escrita");  // Unanswered.
+  TypeAhead(u" E");                      // And wrong while it sounds, which stops it.
+  sound.entries.clear();
+  Wait(1ms);
+  EXPECT_TRUE(Shows("el mensaje es:"));
+  EXPECT_LT(sound.entries.size(), 6U);
+}
+
+TEST_F(MorseTrainer, AbbreviationsAreJudgedExplainedAndRepeated) {
+  Bytes only_ar(26 + 2 * 26, '\n');
+  disk.Put("MENSAJES", only_ar + "AR,\"fin, por ahora\"\n");
+  Open(Key::kSpace);
+  Press(Key::kF5);
+  EXPECT_EQ(Heard(), u"#");  // Run together, as no sign of the table.
+  Type(u"\rAR");
+  EXPECT_TRUE(Shows("AR   ===> BIEN, Monstruo telúrico !!!"));
+  EXPECT_TRUE(Shows("AR ==> significa: fin, por ahora"));
+  WaitFor("se paso el tiempo");
+  WaitFor("vamos por otra");
+  TypeAhead(u" ARX");  // A key past the end.
+  Wait(1ms);
+  EXPECT_TRUE(Shows("#@!!!@#$%^&*&^%$#@!"));
+}
+
+TEST_F(MorseTrainer, AnExerciseWithNothingToDrawSaysSo) {
+  disk.Erase("MENSAJES");
+  Launch(MorseStartup);
+  Type(u"Ana\r\r");
+  EXPECT_TRUE(Shows("MENSAJES falta"));
+  for (const Key key : {Key::kF5, Key::kF9, Key::kF12, KeyOf(u'1')}) {
+    Type(u" ");
+    Press(key);
+    EXPECT_TRUE(Shows("No hay nada para practicar"));
+  }
+}
+
+TEST_F(MorseTrainer, TheAbbreviationListHasSixPages) {
+  Open(Key::kF12);
+  EXPECT_EQ(TextAt({7, 12}, 31), "QRA   ==> nombre de la estación");
+  Type(u"     ");
+  EXPECT_EQ(ShownAt({14, 12}, 50), u"B4    ==> antes");
+  EXPECT_EQ(ShownAt({15, 12}, 50), u"");
+  Type(u" ");
+  EXPECT_TRUE(IsAtMenu());
+}
+
+TEST_F(MorseTrainer, TheContestExchangeCanBeCorrected) {
+  Open(KeyOf(u'1'));
+  Type(u"  ");
+  const std::string call = ToUtf8(Heard());
+  EXPECT_THAT(call,
+              MatchesRegex("LU1ZZV DE( [A-Z0-9]+){3} UR RST [0-9]{3} [0-9N]{3}( [0-9]{3}){2}\\*"));
+  std::istringstream stream(call);
+  const std::vector<std::string> words(std::istream_iterator<std::string>(stream), {});
+  Type(u"\b#");
+  EXPECT_EQ(ColourAt({17, 28}), kRed);
+  Press(Key::kLeft);
+  Type(Decode(words[2] + ' ' + words[7] + words[9]));
+  EXPECT_TRUE(Shows("bien, bien, bien"));
+  EXPECT_EQ(TextAt({18, 23}, 3), words[7]);
+
+  Type(u"\r");
+  WaitFor("el mensaje es:");
+  WaitFor("vamos por otra");
+  Type(u"\033");
+  EXPECT_TRUE(IsAtMenu());
+}
+
+TEST_F(MorseTrainer, SignsAreSentWithTheArrows) {
+  Open(Key::kF7);
+  for (int i = 0; i < 5; ++i) {
+    KeyPatternOf(ShownAt({16, 22}, 1));
+    WaitFor("bien, bien", false);
+  }
+  const Text missed = ShownAt({16, 22}, 1);
+  WaitFor("se paso el tiempo");
+  WaitFor("se paso el tiempo", false);
+  EXPECT_EQ(ShownAt({16, 22}, 1), missed);
+  Type(u"\033");
+  EXPECT_TRUE(Shows("algunas sin responder"));
+  Type(u"   ");
+  EXPECT_TRUE(Shows("SUPERANDO el 80%"));
+}
+
+TEST_F(MorseTrainer, AMarkLeftByAnotherDrillRepeatsNothing) {
+  Open(Key::kF7);
+  Type(u"x");
+  EXPECT_TRUE(Shows("el sonido es"));
+  WaitFor("Erradas      1");
+  Type(u"\033");
+  Press(Key::kF9);
+  const Text abbreviation = FirstWord(ShownAt({16, 22}, 6));
+  ASSERT_FALSE(abbreviation.empty());
+
+  Type(u"x");
+  EXPECT_EQ(FirstWord(ShownAt({16, 22}, 6)), abbreviation);
+  sound.entries.clear();
+  KeyPatternOf(abbreviation);
+  EXPECT_EQ(Heard(), abbreviation);  // The replay after the praise.
+}
+
+TEST_F(MorseTrainer, ListeningSoundsWhatItShowsWithoutAGap) {
+  Open(Key::kF8);
+  Wait(1s);
+  sound.entries.clear();
+  Type(u"4");
+  for (std::size_t i = 1; i < sound.entries.size(); ++i) {
+    ASSERT_EQ(sound.entries[i].start,
+              sound.entries[i - 1].start + sound.entries[i - 1].tone.Length());
+  }
+  EXPECT_THAT(TextAt({16, 10}, 60), MatchesRegex("([VNDB4]{5} ){10}"));
+  EXPECT_EQ(Heard(), ShownAt({16, 10}, 60));
+
+  Type(u"\0331");
+  Wait(1h);  // Far more than two of every message.
+  WaitFor("vamos por otra..");
+  Type(u"\033");
+  EXPECT_TRUE(Shows("1) mensajes"));
+}
+
+TEST_F(MorseTrainer, ToneSettingsWrapAndAreSaved) {
+  disk.Put("datmorse", " 99   9    52  ");
+  Open(Key::kF10);
+  EXPECT_EQ(TextAt({14, 50}, 16), "sep. let. =    6");
+  Type(u"-27");
+  EXPECT_TRUE(Buzzed());
+  EXPECT_EQ(TextAt({15, 50}, 16), "duración  =  100");
+  Type(u"\033");
+  Press(Key::kF11);
+  Type(Repeat(u'-', 71) + u"\033");
+  EXPECT_EQ(disk.Get("datmorse"), " 5000 2    150 ");
+}
+
+TEST_F(MorseTrainer, TheThirdHelpEndsTheSuite) {
+  Open(KeyOf(u'0'));
+  Type(u"   ");
+  EXPECT_TRUE(Shows("JOSE, recordá cuatro categorias"));
+  Type(u"       ; ");
+  EXPECT_TRUE(Shows("Vers. 2 Febrero 1999"));
+  Type(u" \r    \r");
+  EXPECT_FALSE(successor());
+  Type(u"\r");
+  EXPECT_EQ(successor(), Program::kNone);
+}
+
+}  // namespace
+}  // namespace krt

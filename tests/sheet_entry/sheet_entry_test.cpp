@@ -1,0 +1,197 @@
+#include "sheet_entry/sheet_entry.h"
+
+#include <gmock/gmock.h>
+
+#include "phone/phone_logger.h"
+#include "support/station_machine.h"
+
+namespace krt {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
+
+constexpr const char* kLog = "TEST.FO";
+
+class SheetEntry : public testing::Test, protected StationMachine {
+ protected:
+  void ReachHeaderForm() {
+    Launch(SheetEntryStartup);
+    Type(u" F");
+  }
+
+  void Open() {
+    const bool exists = disk.Get(kLog).has_value();
+    ReachHeaderForm();
+    Type(exists ? u"\rtest\r\r" : u"\rtest\r");
+    TakeTones();
+  }
+
+  void OpenWithThree() {
+    Open();
+    Type(u"2201LU1AA\r1\r02LU2HH\r2\r03LU3AB\r3\r");
+  }
+};
+
+TEST_F(SheetEntry, ASheetScoresAsTheLiveContestAndContinuesIt) {
+  SetTime(22h + 10min);
+  Launch(PhoneLoggerStartup);
+  Type(u"live\rLU1AA\r1\rCE3AA\r2\rLU1AA\r3\rKA1AA\r4\r");
+  Press(Key::kAltX);
+  const Bytes live = *disk.Get("LIVE.FO");
+
+  Open();
+  Type(u"2210LU1AA\r1\r\rCE3AA\r2\r10LU1AA\r3\r");
+  const auto all = Logged("LIVE.FO");
+  EXPECT_EQ(Logged(kLog), std::vector(all.begin(), all.begin() + 3));
+  Type(u"\rKA1AA\r4\r");
+  EXPECT_EQ(Logged(kLog).size(), 3U);  // Only listed countries can be typed from a sheet,
+
+  disk.Put(kLog, live);
+  Open();
+  EXPECT_EQ(disk.Get(kLog), live);  // but one that is in the log stays.
+}
+
+TEST_F(SheetEntry, TimesMustFitTheContestAndTheSheet) {
+  Open();
+  Type(u"\r");
+  EXPECT_TRUE(Shows("ERROR EN LA"));
+  Type(u"2275");
+  EXPECT_TRUE(Shows("HORA: 22:75"));
+  Type(u"2460");
+  EXPECT_TRUE(Buzzed());
+  Type(u"2230LU1AA\r1\r");
+  EXPECT_EQ(EntryLine(), "22__");
+
+  Type(u"25");
+  EXPECT_TRUE(Shows("HORA: 22:25"));
+  Type(u"\0332310");
+  EXPECT_TRUE(Shows("HORA: 23:10"));
+  Press(Key::kDown);
+  Type(u"2300LU2BB\r2\r");
+  EXPECT_THAT(Logged(kLog),
+              ElementsAre("22:30 LU1AA 59 001 59 001 *#X", "23:00 LU2BB 59 002 59 002 X"));
+}
+
+TEST_F(SheetEntry, AStoredTimeStaysUntilANewOneIsAccepted) {
+  OpenWithThree();
+  const auto open_time_of_last = [&] {
+    Press(Key::kUp);
+    Press(Key::kLeft, 6);
+  };
+  open_time_of_last();
+  EXPECT_EQ(EntryLine(), "2203_");
+  Type(u"5");
+  EXPECT_TRUE(Buzzed());
+  Type(u"\0332299");
+  Press(Key::kEnd);
+  EXPECT_THAT(Logged(kLog).back(), StartsWith("22:03"));
+
+  open_time_of_last();
+  Press(Key::kLeft);
+  Type(u"00\r\r");
+  EXPECT_EQ(Logged(kLog).back(), "22:00 LU3AB 59 003 59 003 X");
+}
+
+TEST_F(SheetEntry, ReportsAreReachedWithFunctionKeysAndCanGrow) {
+  Open();
+  Type(u"2201LU1AA\r1 ");
+  EXPECT_TRUE(Buzzed());
+  Press(Key::kF3);
+  Type(u"579");
+  Press(Key::kF4);
+  Type(u"\b4\r\r");
+  EXPECT_THAT(Logged(kLog), ElementsAre("22:01 LU1AA 579 001 4 001 *#X"));
+}
+
+TEST_F(SheetEntry, DeletionInsertionAndAnnulmentRenumberAndRescore) {
+  OpenWithThree();
+  Press(Key::kHome);
+  Press(Key::kAltB);
+  Type(u"si\r");
+  EXPECT_EQ(Logged(kLog).size(), 3U);
+  Press(Key::kHome);
+  Press(Key::kAltB);
+  Type(u"SI\r");
+  EXPECT_THAT(Logged(kLog),
+              ElementsAre("22:02 LU2HH 59 001 59 002 *#X", "22:03 LU3AB 59 002 59 003 *X"));
+
+  Press(Key::kUp);
+  Press(Key::kAltI);
+  Type(u"SI\r\rLU3AB\r9\r");
+  EXPECT_THAT(Logged(kLog),
+              ElementsAre("22:02 LU2HH 59 001 59 002 *#X", "22:02 LU3AB 59 002 59 009 *X",
+                          "22:03 LU3AB 59 003 59 003 -D-"));
+
+  Press(Key::kUp, 2);
+  Type(u"\r\b0000\r");
+  EXPECT_THAT(Logged(kLog), ElementsAre(EndsWith("*#X"), EndsWith("0000 ANU"), EndsWith("*X")));
+}
+
+TEST_F(SheetEntry, AnAbandonedInsertionLeavesNoTrace) {
+  OpenWithThree();
+  const auto before = Logged(kLog);
+  Press(Key::kHome);
+  Press(Key::kAltI);
+  Type(u"SI\r2200CX1");
+  Press(Key::kAltB);  // Deletes the insertion, not the contact behind it.
+  Type(u"SI\r");
+  Press(Key::kHome);
+  Press(Key::kAltI);
+  Type(u"SI\r");
+  Press(Key::kF9);
+  EXPECT_EQ(successor(), Program::kMenu);
+  EXPECT_EQ(Logged(kLog), before);
+}
+
+TEST_F(SheetEntry, DeletingTheOnlyContactLeavesAnEmptyLog) {
+  Open();
+  Type(u"2201LU1AA\r1\r");
+  Press(Key::kUp);
+  Press(Key::kAltB);
+  Type(u"SI\r");
+  EXPECT_EQ(Log(kLog).QsoCount(), 0);
+  EXPECT_EQ(disk.Get(kLog)->substr(49 * 47, 47), Bytes(47, '\0'));
+}
+
+TEST_F(SheetEntry, TheSheetHolds250) {
+  disk.Put(kLog, MakeLog(MakeContacts(ManyCallsigns(249), u"22:01")));
+  Open();
+  Type(u"\rCX1AA\r1\r\rCX2BB\r");
+  EXPECT_TRUE(Buzzed());
+  Press(Key::kUp);
+  Press(Key::kAltI);
+  EXPECT_TRUE(Buzzed());
+  EXPECT_EQ(Logged(kLog).back(), "22:01 CX1AA 59 250 59 001 #X");
+}
+
+TEST_F(SheetEntry, AnOldModelLogIsLoadedAfterANotice) {
+  disk.Put(kLog,
+           MakeLog(MakeContacts(ManyCallsigns(12))).replace(0, 2, {12, 0}).replace(44, 3, "KVT"));
+  Open();
+  EXPECT_TRUE(Shows("Hay datos incompletos en este ARCHIVO"));
+  Type(u"\r");
+  EXPECT_TRUE(Log(kLog).IsCurrentModel());
+  EXPECT_EQ(Logged(kLog).size(), 12U);
+}
+
+TEST_F(SheetEntry, TheHeaderFormNamesTheStationOfTheSheet) {
+  ReachHeaderForm();
+  Wait(1min);
+  Type(u"\033 F");  // Starts again, however old the launch stamp is by now.
+  Type(u"1LU12AB\rlw2hh\r2x4\r");
+  EXPECT_EQ(TextAt({11, 38}, 7), "Córdoba");
+  Type(u"4test\r2201LW2HH\r");
+  EXPECT_TRUE(Shows("es tu QRA"));
+  Press(Key::kAltX);
+
+  const ContestInfoRecord info = Log(kLog).Info().value();
+  EXPECT_EQ(std::tuple(info.callsign, info.category, info.own_area), std::tuple(u"LW2HH", 4, 6));
+  EXPECT_EQ(disk.Get(kLog)->substr(3 * 47 + 13, 25), Bytes(25, ' '));
+  EXPECT_EQ(Station().Trimmed(station_record::kCallsign), u"LU1ZZV");
+  EXPECT_EQ(Station().Number(station_record::kCategory), 4);
+}
+
+}  // namespace
+}  // namespace krt

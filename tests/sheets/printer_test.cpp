@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include "sheets/sheet_printer.h"
+#include "support/station_machine.h"
+
+namespace krt {
+namespace {
+
+using namespace std::string_literals;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+// The lines with their line ends, in the printer's characters.
+Bytes Lines(std::initializer_list<std::string> lines) {
+  Bytes bytes;
+  for (const std::string& line : lines) bytes += Encode(FromUtf8(line).value()) + "\r\n";
+  return bytes;
+}
+
+const Bytes kHeader = Lines({
+    "\033p\0\033CF\033t\1\0"s,
+    "",
+    "         Kalumar                                                               ",
+    "         CAMPEONATO ARGENTINO                                                  ",
+    "         Radio Club: Del Sur                                                   ",
+    "         Fecha     : 3 de abril                       Vers. 2 Febrero 1999     ",
+    "         Estación  : \033W\1\033GLU1ZZV\033H\033W\0 de Juan Perez                                 "s,
+});
+const Bytes kPageTop =
+    kHeader + Lines({"", "         Hora    Señal Distintiva   RST-N°Env. RST-N°Rec. Mult./Dup."});
+const Bytes kLegend =
+    Lines({"", "* Nueva Provincia Argentina    #  País del DXCC     X Nuevo Prefijo ", ""});
+
+Bytes ContinuedEnd(const std::string& label) {
+  return kLegend + Lines({std::string(52, ' ') + label}) + "\f";
+}
+Bytes LastEnd(const std::string& label) {
+  return kLegend + Lines({std::string(69, ' ') + label, "", "", ""}) + "\f";
+}
+
+class SheetPrinter : public testing::Test, protected StationMachine {
+ protected:
+  void Load(const std::vector<QsoRecord>& contacts) {
+    disk.Put("TEST.CW", MakeLog(contacts));
+    printer.paper.clear();
+    Launch(PrinterStartup);
+    Type(u"C\r");
+  }
+
+  void ReachDataForm(const std::vector<QsoRecord>& contacts) {
+    Load(contacts);
+    Press(Key::kF1);
+    Type(u"91Del Sur\r53 de abril\r\rDipolo\r\r100 W\r\rno\r");
+  }
+
+  // Gives every page its paper and leaves the observations empty.
+  void PrintWholeSheet(int contacts) {
+    ReachDataForm(MakeContacts(std::vector<Text>(contacts, u"LU1AA")));
+    Type(u"91");
+    while (!successor()) Type(u"\r");
+  }
+};
+
+TEST_F(SheetPrinter, ASheetOfOneContact) {
+  ReachDataForm(MakeContacts({u"LU1AA/PORTABLE/H"}));
+  Type(u"91  ¿Qué?\b!\r\rtres\r");
+  EXPECT_EQ(Row(15), "              Juan ==> aguante !!!!");
+  const std::string signature(49, ' ');
+  EXPECT_EQ(
+      printer.paper,
+      kPageTop + Lines({"         20:10   LU1AA/PORTABLE/»   599  001   599  101     *#X"}) +
+          LastEnd("hoja  1") + Lines({"", "", ""}) + kHeader +
+          Lines({"",
+                 "",
+                 "",
+                 "         Por el presente documento adjunto listado de contactos realizados",
+                 "         en fecha 3 de abril correspondiente al Concurso Nacional",
+                 "         de la K.L.M.R. puntuable para el campeonato monobanda de 80 mts. ",
+                 "         y organizado por el Radio Club Del Sur.",
+                 "         Declaro haber operado la estación LU1ZZV respetando la",
+                 "         reglamentación vigente en mi País, asi como las Reglas impuestas",
+                 "         por el Reglamento de Concursos de la K.L.M.R. ",
+                 "",
+                 "         CONDICIONES DE TRABAJO",
+                 "         Señal Distintiva: LU1ZZV",
+                 "         Categoría: Mono Op. Baja Pot.  ",
+                 "         Banda: 80 metros",
+                 "         Modo: CW",
+                 "         EQUIPOS",
+                 "         Antena: Dipolo",
+                 "         Transceptor y Watts: 100 W",
+                 "         Amp.Lineal y Watts : no",
+                 "",
+                 "         PUNTOS LOGRADOS",
+                 "             Puntos por Contactos.......................      1",
+                 "             Mult. por País del DXCC................(#).      1",
+                 "             Mult. por División Politica Argentina..(*).      1",
+                 "             Mult. por Prefijos.....................(X).      1",
+                 "             Total de Puntos............................      2                ",
+                 "",
+                 "",
+                 "",
+                 "             Observaciones:\033k\4",
+                 "             Qué!",
+                 "             ",
+                 "             tres",
+                 "\033k\0"s,
+                 "",
+                 "",
+                 "",
+                 "",
+                 "",
+                 "",
+                 "",
+                 "",
+                 signature + "_________________________",
+                 signature + "LU1ZZV",
+                 signature + "Juan Perez",
+                 signature + "Calle 1             ",
+                 signature + "9411 Base Sur       ",
+                 signature + "Antártida           ",
+                 signature + "Argentina           ",
+                 std::string(69, ' ') + "hoja  2",
+                 "\f"}));
+}
+
+TEST_F(SheetPrinter, FiftyContactsFillAPage) {
+  const auto contacts = [](int first, int last) {
+    Bytes lines;
+    for (int n = first; n <= last; ++n) {
+      lines +=
+          Lines({"         20:10   LU1AA              599  " + std::to_string(1000 + n).substr(1) +
+                 "   599  " + std::to_string(100 + n) + (n == 1 ? "     *#X" : "     -D-")});
+    }
+    return kPageTop + lines;
+  };
+  const Bytes first_page = contacts(1, 50) + ContinuedEnd("hoja  1     continúa..");
+  const std::tuple<int, Bytes, const char*> cases[] = {
+      {50, first_page + kPageTop + LastEnd("hoja  2"), "hoja  3"},
+      {51, first_page + contacts(51, 51) + LastEnd("hoja  2"), "hoja  3"},
+      {120,
+       first_page + contacts(51, 100) + ContinuedEnd("hoja  2     continúa..") +
+           contacts(101, 120) + LastEnd("hoja  3"),
+       "hoja  4"},
+  };
+  for (const auto& [count, pages, summary_label] : cases) {
+    PrintWholeSheet(count);
+    EXPECT_EQ(printer.paper.substr(0, pages.size()), pages);
+    EXPECT_THAT(printer.paper, EndsWith(summary_label + "\r\n\f\r\n"s));
+  }
+
+  ReachDataForm(MakeContacts(std::vector<Text>(51, u"LU1AA")));
+  Type(u"92 \033");
+  EXPECT_EQ(printer.paper, contacts(1, 50) + ContinuedEnd("hoja ____"));
+}
+
+TEST_F(SheetPrinter, ACheckLogSaysSoAndItsPromptsStayOnScreen) {
+  ReachDataForm(MakeContacts({u"LU1AA"}));
+  Type(u"29\r");
+  EXPECT_EQ(Station().Number(station_record::kCategory), 9);
+  for (int i = 0; i < 20; ++i) Type(u"94 \r\r\r");
+  EXPECT_THAT(printer.paper,
+              HasSubstr(Lines(
+                  {"\033k\0"s, "                   DEJO CONSTANCIA, QUE LA PRESENTE  PLANILLA DEBE",
+                   "                   CONSIDERARSE EN LA MODALIDAD DE CHECK LOG.-----", ""})));
+  Type(u"94");
+  EXPECT_TRUE(Shows("la última............"));
+}
+
+TEST_F(SheetPrinter, AFaultAtAnyByteCostsNothing) {
+  PrintWholeSheet(1);
+  const Bytes faultless = printer.paper;
+  for (std::size_t at = 0; at < faultless.size(); at += 7) {
+    printer.fault_at = at;
+    PrintWholeSheet(1);
+    ASSERT_EQ(printer.paper, faultless) << at;
+  }
+
+  ReachDataForm(MakeContacts({u"LU1AA"}));
+  printer.fault_at = 10;
+  printer.fault = FaultCode::kOutOfPaper;
+  Type(u"91 ");
+  EXPECT_TRUE(Shows(" y el PAPEL ????"));
+  Type(u"\033");
+  EXPECT_TRUE(Shows("DATOS A IMPRIMIR"));
+  EXPECT_EQ(printer.paper.size(), 10U);
+}
+
+TEST_F(SheetPrinter, TheFormsInsistOnCompleteDataAndSaveNone) {
+  Load(MakeContacts({u"LU1AA"}));
+  const auto before = disk.Everything();
+  Press(Key::kF1);
+  Type(u"1lu1abcdefg\rlw2x\r8150\r");
+  EXPECT_EQ(TextAt({22, 5}, 11), "   LW2X    ");
+  EXPECT_FALSE(Shows("150"));
+  Type(u"c1" + Repeat(u'x', 40) + u"\r");
+  EXPECT_EQ(ColourAt({7, 9}), kBrightWhite);
+  Type(u"\rClub\r5hoy\r");
+  TakeTones();
+  Type(u"9");
+  EXPECT_TRUE(Buzzed());
+  EXPECT_EQ(ColourAt({12, 9}), kBrightWhite);
+  Type(u"0\033");
+  EXPECT_TRUE(Shows("IMPRIME CONCURSOS"));
+  EXPECT_EQ(disk.Everything(), before);
+}
+
+TEST_F(SheetPrinter, ALogThatCannotBeReadWholeIsNotOffered) {
+  Load(MakeContacts(ManyCallsigns(251)));
+  EXPECT_TRUE(Shows("no se puede IMPRIMIR"));
+  Type(u"\rC");
+  disk.FailAfter(0, MemoryDisk::Failing::kOnce, FaultCode::kDiskError);
+  Type(u"\r");
+  EXPECT_TRUE(Shows("Se ha producido un ERROR ??"));
+  Type(u" ");
+  EXPECT_TRUE(Shows("IMPRIME CONCURSOS"));
+}
+
+}  // namespace
+}  // namespace krt

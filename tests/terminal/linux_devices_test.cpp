@@ -1,0 +1,79 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/linux/linux_disk.h"
+#include "platform/linux/linux_printer.h"
+#include "real/scratch_folder.h"
+
+namespace krt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LinuxDevices : public testing::Test {
+ protected:
+  LinuxDevices() {
+    fs::current_path(station.path());
+    fs::create_directory("dev");
+  }
+  ~LinuxDevices() override { fs::current_path(KRT_BUILD_FOLDER); }
+
+  static std::optional<FaultCode> FaultOf(const std::function<void()>& work) {
+    try {
+      work();
+      return std::nullopt;
+    } catch (const Fault& fault) {
+      return fault.code();
+    }
+  }
+
+  ScratchFolder station;
+  LinuxDisk disk;
+  Files files{disk};
+  VirtualClock clock;
+  LinuxPrinter printer{files, clock};
+};
+
+TEST_F(LinuxDevices, FilesKeepTheirPermissionsAndReportWhatIsInTheWay) {
+  station.Put("LOG.CW", "old");
+  fs::permissions("LOG.CW", fs::perms::owner_read | fs::perms::owner_write);
+  files.Replace("log.cw", "new");
+  EXPECT_EQ(station.Get("LOG.CW"), "new");
+  EXPECT_EQ(fs::status("LOG.CW").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  fs::permissions("LOG.CW", fs::perms::owner_read);
+  mkfifo("PIPE.CW", 0600);
+  fs::create_symlink("unplugged", "dev/a");
+  EXPECT_EQ(FaultOf([&] { files.Replace("LOG.CW", ""); }), FaultCode::kPermissionDenied);
+  EXPECT_EQ(FaultOf([&] { files.Read("PIPE.CW"); }), FaultCode::kPermissionDenied);
+  EXPECT_EQ(FaultOf([&] { files.Replace("dev/a/X.CW", ""); }), FaultCode::kPathNotFound);
+  EXPECT_EQ(files.List(".CW"), std::vector<std::string>{"LOG.CW"});
+}
+
+TEST_F(LinuxDevices, ThePrinterAppendsExactBytesOrFaults) {
+  const auto print_to = [&](const char* device) {
+    fs::remove("dev/prn");
+    fs::create_symlink(device, "dev/prn");
+    return FaultOf([&] { printer.Write("\033G\xA4\r\n"); });
+  };
+  mkfifo("dev/fifo", 0600);
+  station.Put("dev/paper", "old");
+  EXPECT_EQ(print_to("unplugged"), FaultCode::kDeviceFault);
+  EXPECT_EQ(print_to("fifo"), FaultCode::kDeviceFault);
+  EXPECT_EQ(print_to("/dev/full"), FaultCode::kOutOfPaper);
+  EXPECT_EQ(print_to("paper"), std::nullopt);
+  EXPECT_EQ(station.Get("dev/paper"), "old\033G\xA4\r\n");
+  EXPECT_FALSE(fs::exists("impreso.txt"));
+}
+
+TEST_F(LinuxDevices, APrinterThatStopsTakingBytesFaultsInsteadOfHanging) {
+  mkfifo("dev/prn", 0600);
+  const Descriptor reader(open("dev/prn", O_RDONLY | O_NONBLOCK));
+  const Bytes flood(4 << 20, 'x');
+  EXPECT_LT(printer.Write(flood), flood.size());
+  EXPECT_EQ(FaultOf([&] { printer.Write(flood); }), FaultCode::kDeviceFault);
+}
+
+}  // namespace
+}  // namespace krt

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "terminal/tmux.h"
+
+namespace krt {
+namespace {
+
+using testing::HasSubstr;
+
+class RealTerminal : public Tmux {
+ protected:
+  RealTerminal() { station.SetUpStation(); }
+};
+
+TEST_F(RealTerminal, TheClockRunsAndTheFarewellGivesTheTerminalBack) {
+  OpenTerminal();
+  StartSuite();
+  Press("C-s");
+  const std::string first = Picture();
+  EXPECT_TRUE(Eventually([&] { return Picture() != first; }));
+  EXPECT_THAT(Command("capture-pane -p -e"), HasSubstr("\033[93m"));  // Yellow.
+  Type("9");
+  Await("chau.... Juan");
+  ExpectTerminalAsFound();
+}
+
+TEST_F(RealTerminal, ASmallTerminalIsToldWhatIsNeeded) {
+  OpenTerminal(80, 24);
+  Type(kLauncher + std::string(" .\r"));
+  Await("80 columnas y 25 filas");
+  Command("resize-window -x 100 -y 30");
+  Await("LEAME (L)");
+  Command("resize-window -x 40 -y 25");
+  Await("Ahora hay 40 y 25");
+  Command("resize-window -x 80 -y 25");
+  Await("Velmorante -1999-                      ║");
+}
+
+TEST_F(RealTerminal, ThePictureTheKeysAndTheLockPassThroughAHandOver) {
+  OpenTerminal();
+  StartSuite();
+  Type("4Fahead");
+  Await("Nombre del nuevo archivo: ahead...");
+  EXPECT_THAT(Picture(), HasSubstr("║ LU1ZZV ║"));  // The menu's.
+  Command("resize-window -x 90 -y 30");
+  Type("\b");
+  Await("ahea....");
+  EXPECT_THAT(Picture(), HasSubstr("║ LU1ZZV ║"));
+
+  Command("new-window -c " + station.path().string() + " '" + kLauncher +
+          " .; echo status $?; sleep 60'");
+  Await("status 1");
+  EXPECT_THAT(Picture(), HasSubstr("ya está abierto"));
+}
+
+TEST_F(RealTerminal, WithoutATerminalThereIsOneLine) {
+  EXPECT_EQ(
+      Shell(std::string("(") + kLauncher + ' ' + station.path().string() + " </dev/null; echo $?)"),
+      "KRTCONCU: hace falta una terminal de 80 columnas y 25 filas\n1\n");
+}
+
+TEST_F(RealTerminal, AnOutsideProgramGetsTheTerminalAsItWasFound) {
+  station.Put("FRUMB1.EXE", "#!/bin/sh\nstty -g >lent; echo the show; read key\n");
+  permissions(station.path() / "FRUMB1.EXE", std::filesystem::perms::owner_all);
+  OpenTerminal();
+  StartSuite();
+  Type("f");
+  Await("the show");
+  EXPECT_EQ(station.Get("lent"), station.Get("found"));
+  Type("\r");
+  Await("LEAME (L)");
+}
+
+TEST_F(RealTerminal, TheLauncherAddsOnlyWhatIsMissing) {
+  station.Put("LEAME", "mine");
+  const Bytes data = station.Get("datos.krt");
+  Shell(kLauncher + (' ' + station.path().string()) + " </dev/null");
+  EXPECT_EQ(station.Get("datos.krt"), data);
+  EXPECT_EQ(station.Get("leame"), "");
+  EXPECT_THAT(station.Get("consejos"), HasSubstr("CONSEJOS"));
+  EXPECT_TRUE(is_directory(station.path() / "dev/b"));
+  EXPECT_FALSE(is_symlink(station.path() / "dev/lpt"));
+}
+
+// At one word a minute, so that the dash that is on the air lasts long enough to act in.
+class WhileKeyed : public RealTerminal, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    OpenTerminal();
+    StartSuite();
+    Type("4C");
+    Await("Nombre del nuevo archivo");
+    Type("test\r--------------T");
+    Await("V=  1");
+    Press("F5");
+    ASSERT_TRUE(Eventually([&] { return station.IsKeyed(); }));
+  }
+
+  // The dash would last 3.3 s.
+  void ExpectReleasedEarly() {
+    ASSERT_TRUE(Eventually([&] { return !station.IsKeyed(); }));
+    const auto writes = station.PortWrites();
+    const auto keyed = std::find_if(writes.begin(), writes.end(),
+                                    [](const auto& write) { return write.value != 0; });
+    EXPECT_LT(keyed[1].time - keyed[0].time, 3s);
+  }
+};
+
+TEST_P(WhileKeyed, ASignalReleasesTheLineAndTheTerminal) {
+  Signal(GetParam());
+  ExpectReleasedEarly();
+  ExpectTerminalAsFound();
+}
+INSTANTIATE_TEST_SUITE_P(Signals, WhileKeyed, testing::Values("TERM", "HUP", "SEGV"));
+
+TEST_F(WhileKeyed, CtrlCDoesToo) {
+  Press("C-c");
+  ExpectReleasedEarly();
+  ExpectTerminalAsFound();
+}
+
+TEST_F(WhileKeyed, CtrlZReleasesTheLineAndFgBringsThePictureBack) {
+  Press("C-z");
+  ExpectReleasedEarly();
+  Await("before the suite");
+  Await("Stopped");
+  Type("fg\r");
+  Await("Total de Puntos");
+}
+
+TEST_F(WhileKeyed, ATerminalThatShrinksReleasesTheLine) {
+  Command("resize-window -x 80 -y 10");
+  ExpectReleasedEarly();
+}
+
+TEST_F(WhileKeyed, ATerminalThatClosesEndsTheProgram) {
+  Command("kill-server");
+  ExpectReleasedEarly();
+  const std::string command_line =
+      "/proc/" + std::to_string(std::stoi(station.Get("pid"))) + "/cmdline";
+  EXPECT_TRUE(Eventually([&] { return station.Get(command_line).empty(); }));
+}
+
+}  // namespace
+}  // namespace krt
