@@ -3,7 +3,7 @@
 #include "station/launch_stamp.h"
 #include "station/memo_entry.h"
 #include "station/station_data.h"
-#include "text/number_text.h"
+#include "widgets/fault_text.h"
 #include "widgets/frame.h"
 #include "widgets/hand_back.h"
 #include "widgets/item_list.h"
@@ -18,6 +18,7 @@ constexpr int kShortestCall = 3;
 constexpr int kCallColumn = 12;
 constexpr int kNoteColumn = 25;
 
+constexpr Position kWarningPlace = kNamePlace.Down(1);
 constexpr Position kInstructionsPlace{10, 52};
 constexpr TextView kInstructions[] = {
     u"para ingresar  datos", u"presione ENTER donde", u"desea modificar.....", u"",  //
@@ -27,17 +28,22 @@ constexpr TextView kInstructions[] = {
 
 class MemoList {
  public:
-  MemoList(const Ui& ui, MemoEntries entries) : ui_(ui), entries_(std::move(entries)) {}
+  MemoList(const Ui& ui, MemoEntries entries) : ui_(ui), entries_(std::move(entries)) { Draw(); }
 
   // Until the entries are saved, or the operator has been told that they are not and insists.
   void MemoKeyLoop() {
-    Draw();
     bool was_warned_of_loss = false;
     while (true) {
       DrawEntry(current_, kBrightWhite);
       const Key key = ui_.keyboard.Wait();
-      if (key == Key::kEscape && (Save() || was_warned_of_loss)) return;
-      was_warned_of_loss = key == Key::kEscape;
+      const std::optional<Fault> fault = key == Key::kEscape ? TrySave() : std::nullopt;
+      ui_.screen.Blank(kWarningPlace, Screen::kColumns);
+      if (key == Key::kEscape && (!fault || was_warned_of_loss)) return;
+      was_warned_of_loss = fault.has_value();
+      if (fault) {
+        ui_.screen.Print(kWarningPlace, kBlinkingYellow,
+                         NotSavedText(*fault) + u"  ESC otra vez sale sin grabar");
+      }
       DrawEntry(current_, kWhite);
       if (key == Key::kEnter) {
         Edit();
@@ -105,17 +111,10 @@ class MemoList {
     Move(Key::kDown);
   }
 
-  bool Save() const {
-    ui_.screen.Blank(kNamePlace.Down(1), Screen::kColumns);
-    try {
+  std::optional<Fault> TrySave() const {
+    return FaultOf([this] {
       UpdateStationFile(ui_.files, [this](StationFile& file) { WriteMemoEntries(file, entries_); });
-      return true;
-    } catch (const Fault& fault) {
-      ui_.screen.Print(kNamePlace.Down(1), kBlinkingYellow,
-                       Concat(u"NO SE GRABO !!!  ERROR =", NumberText(fault.number()),
-                              u"  ESC otra vez sale sin grabar"));
-      return false;
-    }
+    });
   }
 
   const Ui& ui_;

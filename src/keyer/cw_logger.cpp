@@ -1,10 +1,13 @@
 #include "keyer/cw_logger.h"
 
 #include "keyer/function_keys.h"
+#include "logging/logger_exit.h"
 #include "logging/logger_startup.h"
-#include "logging/qso_commit.h"
+#include "logging/logging_screen.h"
 #include "logging/qso_entry_line.h"
 #include "logging/rst_field.h"
+#include "widgets/fault_text.h"
+#include "widgets/log_notice.h"
 
 namespace krt {
 namespace {
@@ -26,12 +29,23 @@ constexpr LoggerRules kCwRules{
     .clock = {.overtime_tone = {5000, 5}},
 };
 
-// For what the next start can do without: it validates the keyer's records again.
-void SaveIfPossible(Files& files, const std::function<void(StationFile&)>& change) {
+// A failure does no harm: the values in memory serve this run, and the next one validates again.
+void WriteBackValidated(Files& files, const KeyerMessages& messages, int words_per_minute) {
+  FaultOf([&] {
+    UpdateStationFile(files, [&](StationFile& file) {
+      WriteKeyerMessages(file, messages);
+      file.SetNumber(station_record::kKeyerSpeed, words_per_minute);
+    });
+  });
+}
+
+void SaveSpeed(const Ui& ui, const KeyerSpeed& speed) {
   try {
-    UpdateStationFile(files, change);
-  } catch (const Fault&) {
-    // The values in memory serve this run.
+    SaveStationNumber(ui.files, station_record::kKeyerSpeed, speed.words_per_minute());
+  } catch (const Fault& fault) {
+    LogNotice(ui, kYellow,
+              std::array<TextView, 3>{u"La velocidad del manipulador", u"", NotSavedText(fault)});
+    ui.screen.Clear();
   }
 }
 
@@ -63,17 +77,11 @@ bool TakeInNumberField(Logger& logger, Key key) {
   return true;
 }
 
-void QsoEntryLine(Logger& logger, FunctionKeys& keyer) {
-  while (true) {
-    const Key key = EntryLineWait(logger);
-    const bool in_call_field = logger.line.active_field == ActiveField::kCall;
-    if (in_call_field && key == Key::kAltX) {
-      if (LoggerExit(logger)) return;
-      continue;
-    }
-    if (in_call_field ? TakeInCallField(logger, keyer, key) : TakeInNumberField(logger, key))
-      continue;
-    if (EntryLineKey(logger, key) == EntryEvent::kNotHandled) keyer.Handle(key);
+void WorkContest(Logger& logger, FunctionKeys& keyer) {
+  while (const std::optional<Key> key = EntryLineWaitOrExit(logger)) {
+    const bool is_taken = logger.line.IsInCallField() ? TakeInCallField(logger, keyer, *key)
+                                                      : TakeInNumberField(logger, *key);
+    if (!is_taken && EntryLineKey(logger, *key) == EntryEvent::kNotHandled) keyer.Handle(*key);
   }
 }
 
@@ -88,10 +96,7 @@ Program CwLoggerStartup(Machine& machine) {
   const std::optional<StationData> station = LoadStationOrRefuse(ui, file);
   const KeyerMessages messages = ReadKeyerMessages(file);
   const int words_per_minute = ReadKeyerSpeed(file);
-  SaveIfPossible(ui.files, [&](StationFile& stored) {
-    WriteKeyerMessages(stored, messages);
-    stored.SetNumber(station_record::kKeyerSpeed, words_per_minute);
-  });
+  WriteBackValidated(ui.files, messages, words_per_minute);
   if (!station) return Program::kMenu;
 
   ui.Click(kPromptClick);
@@ -107,10 +112,8 @@ Program CwLoggerStartup(Machine& machine) {
   if (!logger.is_continued) speed.Show(ui.screen);
 
   FunctionKeys keyer(logger, messages, speed);
-  QsoEntryLine(logger, keyer);
-  SaveIfPossible(ui.files, [&](StationFile& stored) {
-    stored.SetNumber(station_record::kKeyerSpeed, keyer.speed().words_per_minute());
-  });
+  WorkContest(logger, keyer);
+  SaveSpeed(ui, keyer.speed());
   return ExitTail(ui, *station);
 }
 

@@ -40,7 +40,7 @@ CwKeyer FunctionKeys::NewSending() {
 void FunctionKeys::EditMessage(Slot slot) {
   messages_[slot] = MessageEditor(logger_.ui, slot, messages_[slot]);
   KeyerEnd();
-  if (logger_.line.active_field == ActiveField::kNumber) {
+  if (!logger_.line.IsInCallField()) {
     EchoCallsign(logger_);
     ShowReports(logger_);
   }
@@ -54,7 +54,7 @@ void FunctionKeys::ShowKeyHelp() {
     logger_.ui.screen.Print(at, i % 2 == 0 ? kCyan : kWhite, text);
     ++i;
   }
-  if (logger_.line.active_field == ActiveField::kNumber) CallFieldResume(logger_);
+  if (!logger_.line.IsInCallField()) CallFieldResume(logger_);
 }
 
 void FunctionKeys::Finish(CwKeyer::End end) {

@@ -43,16 +43,14 @@ EntryEvent Escape(Logger& logger) {
 
 EntryEvent Backspace(Logger& logger) {
   EntryLine& line = logger.line;
-  const bool restarts = logger.rules.backspace_restarts_field;
   if (line.cursor_position == 1) {
-    if (!restarts) CallFieldStart(logger);
+    CallFieldStart(logger);
     return Refuse(logger);
   }
   EraseBeforeCursor(line.contact.qso_callsign, line.cursor_position);
   NoteChange(line);
   line.dupe_flag = false;
   if (line.contact.qso_callsign.empty()) AbandonCallsign(logger);
-  if (restarts) CallFieldStart(logger);
   return EntryEvent::kNothing;
 }
 
@@ -101,10 +99,13 @@ void CallFieldStart(Logger& logger) {
   logger.line.dupe_flag = false;
 }
 
-void StartCallsignWith(Logger& logger, TextView prefix) {
+bool TakePrefixKey(Logger& logger, Key key, Tone f1_tone, Tone f2_tone) {
+  if (key != Key::kF1 && key != Key::kF2) return false;
+  logger.ui.speaker.Play(key == Key::kF1 ? f1_tone : f2_tone);
   AbandonCallsign(logger);
-  logger.line.contact.qso_callsign = prefix;
+  logger.line.contact.qso_callsign = key == Key::kF1 ? u"LU" : u"LW";
   CallFieldStart(logger);
+  return true;
 }
 
 void CallFieldShow(const Logger& logger) {

@@ -10,8 +10,8 @@ void CallFieldResume(Logger& logger);
 // The same on a blanked line, and what was known of the callsign is forgotten.
 void CallFieldStart(Logger& logger);
 
-// In place of the callsign typed so far.
-void StartCallsignWith(Logger& logger, TextView prefix);
+// F1 and F2, for the loggers that start the callsign over with LU and LW. False for any other key.
+bool TakePrefixKey(Logger& logger, Key key, Tone f1_tone, Tone f2_tone);
 
 void CallFieldShow(const Logger& logger);
 EntryEvent CallFieldKey(Logger& logger, Key key);

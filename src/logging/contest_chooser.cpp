@@ -1,8 +1,10 @@
 #include "logging/contest_chooser.h"
 
+#include "logging/logger_exit.h"
 #include "logging/logger_startup.h"
 #include "text/number_text.h"
 #include "widgets/contest_grid.h"
+#include "widgets/fault_text.h"
 #include "widgets/line_input.h"
 #include "widgets/log_notice.h"
 #include "widgets/popup.h"
@@ -124,8 +126,8 @@ std::optional<ChosenContest> ContestChooser(const Ui& ui, const LoggerRules& rul
   try {
     return OpenContest(ui, rules, kind, station);
   } catch (const Fault& fault) {
-    const Text error = u"ERROR =" + NumberText(fault.number());
-    LogNotice(ui, kYellow, std::array<TextView, 3>{u"No se puede abrir este ARCHIVO", u"", error});
+    LogNotice(ui, kYellow,
+              std::array<TextView, 3>{u"No se puede abrir este ARCHIVO", u"", ErrorText(fault)});
     return std::nullopt;
   }
 }

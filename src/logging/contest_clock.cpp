@@ -28,6 +28,7 @@ Instant ContestClock::Tick() {
   }
   if (!near_end_done_ && IsPast(hours_.near_end_time)) {
     near_end_done_ = true;
+    if (rules_.near_end_redraws_panel) panel_.Uncover();
     panel_.MarkUnworkedAreas();
   }
   return next_change;

@@ -31,6 +31,7 @@ struct EntryLine {
   bool dupe_flag = false;  // The callsign was accepted and found among the earlier contacts.
   bool sent_report_was_abandoned = false;
 
+  bool IsInCallField() const { return active_field == ActiveField::kCall; }
   bool IsEditing() const {
     return entry_state == EntryState::kEditing || entry_state == EntryState::kInserting;
   }

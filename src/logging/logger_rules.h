@@ -32,11 +32,14 @@ struct ChooserRules {
   std::span<const LogCheck> checks;
 };
 
+// When the legend of the marks is there from the start. It always follows a message.
+enum class FirstLegends { kAlways, kInContinuedLog, kNone };
+
 struct PanelRules {
   MarksShown marks = MarksShown::kAbridged;
   Colour crowded_area_colour = kBrightWhite;  // In the first drawing, above six contacts.
   bool starts_with_totals = true;             // Otherwise with plain zeros, until there is a score.
-  bool starts_with_legends = true;            // A continued log always does.
+  FirstLegends legends = FirstLegends::kAlways;
 };
 
 struct CallsignNoticeRules {
@@ -62,8 +65,8 @@ struct RstFieldRules {
   TextView default_report = u"59";
   int length = 3;
 
-  // Backspace and Del shorten the report and typing lengthens it; the number is hidden meanwhile.
-  bool is_free_form = false;
+  bool changes_length = false;  // Backspace and Del shorten the report, and typing lengthens it.
+  bool hides_number = false;
   bool sent_leads_to_call_field = true;  // Otherwise to the number field.
 };
 
@@ -71,6 +74,8 @@ struct ClockRules {
   // Contacts take the time of day, and the end of the contest is announced.
   bool is_live = true;
   Tone overtime_tone;
+  bool near_end_redraws_panel = false;  // As if it had been covered.
+  bool late_empty_log_blinks = false;   // No log with contacts does, when continued near the end.
 };
 
 struct LoggerRules {
@@ -82,10 +87,6 @@ struct LoggerRules {
   AreaNumber last_loggable_area = kUnlistedCountry;
   ScoringRules scoring;
   InfoForm info_form = InfoForm::kBinaryBonus;
-
-  // After Backspace the cursor goes to the end of the field, and at its start Backspace is an
-  // error.
-  bool backspace_restarts_field = false;
 
   ChooserRules chooser;
   PanelRules panel;

@@ -1,5 +1,6 @@
 #include "logging/logger_startup.h"
 
+#include "logging/logger_exit.h"
 #include "station/launch_stamp.h"
 #include "widgets/hand_back.h"
 #include "widgets/slow_print.h"
@@ -41,10 +42,6 @@ std::optional<ChosenContest> ChooseLiveContest(const Ui& ui, const LoggerRules& 
   StartupClick(ui);
   UpperAreaClear(ui, rules);
   return ContestChooser(ui, rules, kind, station);
-}
-
-Program ExitTail(const Ui& ui, const StationData& station) {
-  return HandBack(ui, kCyan, station.FirstName() + u", ya VAAAA !!!!");
 }
 
 }  // namespace krt

@@ -6,7 +6,7 @@
 
 namespace krt {
 
-// The steps before a contest is open, and the last of all.
+// The steps before a contest is open.
 
 // Blanks rows 6 to 8 and runs on into the lower area.
 void UpperAreaClear(const Ui& ui, const LoggerRules& rules);
@@ -27,8 +27,5 @@ std::optional<StationData> LoadStationOrRefuse(Ui& ui, const StationFile& file);
 // A live logger's way from its loaded station data to an open contest.
 std::optional<ChosenContest> ChooseLiveContest(const Ui& ui, const LoggerRules& rules,
                                                const ContestKind& kind, const StationData& station);
-
-// The farewell line and a fresh launch stamp. Returns the menu.
-Program ExitTail(const Ui& ui, const StationData& station);
 
 }  // namespace krt

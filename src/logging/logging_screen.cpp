@@ -34,12 +34,18 @@ void DrawFrames(const Ui& ui, const FrameStyle& frame) {
 void LoggingScreen(Logger& logger, TextView shown_callsign) {
   DrawFrames(logger.ui, logger.rules.frame);
   logger.panel.Draw();
-  if (logger.rules.panel.starts_with_legends || logger.is_continued) logger.messages.DrawLegends();
+  const FirstLegends legends = logger.rules.panel.legends;
+  if (legends == FirstLegends::kAlways ||
+      (legends == FirstLegends::kInContinuedLog && logger.is_continued)) {
+    logger.messages.DrawLegends();
+  }
   DrawOwnCallsign(logger.ui.screen, kCyan, shown_callsign);
   StartNewContact(logger);
 
-  if (logger.is_continued) logger.clock.SkipNearEndIfPast();
-  if (logger.log.qso_count() > 0) SaveLoadedLog(logger);
+  if (!logger.is_continued) return;
+  const bool has_contacts = logger.log.qso_count() > 0;
+  if (has_contacts || !logger.rules.clock.late_empty_log_blinks) logger.clock.SkipNearEndIfPast();
+  if (has_contacts) SaveLoadedLog(logger);
 }
 
 void LogWindow(const Logger& logger) {

@@ -1,6 +1,6 @@
 #include "logging/message_rows.h"
 
-#include "text/number_text.h"
+#include "widgets/fault_text.h"
 
 namespace krt {
 namespace {
@@ -38,7 +38,7 @@ void MessageRows::Alarm(const std::array<TextView, 3>& lines) {
 }
 
 void MessageRows::AlarmNotSaved(const Fault& fault, TextView last_line) {
-  Alarm({u"NO SE GRABO !!!", u"ERROR =" + NumberText(fault.number()), last_line});
+  Alarm({kNotSaved, ErrorText(fault), last_line});
 }
 
 void MessageRows::Clear() {

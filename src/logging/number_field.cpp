@@ -32,11 +32,9 @@ EntryEvent Escape(Logger& logger) {
 
 void NumberBackspace(Logger& logger) {
   EntryLine& line = logger.line;
-  const bool restarts = logger.rules.backspace_restarts_field;
   if (line.contact.received_number.empty()) return LeaveNumberField(logger);
-  if (line.cursor_position == 1) return logger.ui.speaker.Play(restarts ? kErrorTone : Tone{50, 1});
+  if (line.cursor_position == 1) return logger.ui.speaker.Play({50, 1});
   EraseBeforeCursor(line.contact.received_number, line.cursor_position);
-  if (restarts) NumberFieldStart(logger);
 }
 
 void Edit(Logger& logger, Key key) {

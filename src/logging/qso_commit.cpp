@@ -13,12 +13,7 @@ namespace {
 // A fault is handed back rather than said, since it must be the last thing in the message rows.
 std::optional<Fault> TrySave(Logger& logger) {
   logger.was_warned_of_loss = false;
-  try {
-    logger.log.Save();
-    return std::nullopt;
-  } catch (const Fault& fault) {
-    return fault;
-  }
+  return FaultOf([&] { logger.log.Save(); });
 }
 
 void ReportSave(Logger& logger, const std::optional<Fault>& fault) {
@@ -105,24 +100,6 @@ void SaveLoadedLog(Logger& logger) {
   const std::optional<Fault> fault = TrySave(logger);
   AnnounceEveryCallsign(logger);
   ReportSave(logger, fault);
-}
-
-bool LoggerExit(Logger& logger) {
-  const StationData& station = logger.station;
-  try {
-    logger.log.SaveWithIdentity(
-        {station.ZoneBonusPct(), station.category, station.own_area, station.callsign},
-        logger.rules.info_form,
-        {station.operator_name, station.address, station.postcode_town, station.province});
-  } catch (const Fault& fault) {
-    if (!logger.was_warned_of_loss) {
-      logger.was_warned_of_loss = true;
-      logger.messages.AlarmNotSaved(fault, u"ALT X sale igual");
-      return false;
-    }
-  }
-  logger.ui.screen.Clear();
-  return true;
 }
 
 }  // namespace krt

@@ -16,8 +16,4 @@ void DeleteContact(Logger& logger);
 // For a continued log, whose marks and totals may have changed as it was loaded.
 void SaveLoadedLog(Logger& logger);
 
-// Saves the log with the station's identity and clears the screen. When the save fails it says so
-// and returns false, to stay; asked again with nothing changed, it lets the operator leave anyway.
-bool LoggerExit(Logger& logger);
-
 }  // namespace krt

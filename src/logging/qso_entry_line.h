@@ -1,23 +1,20 @@
 #pragma once
 
-#include "logging/call_field.h"
-#include "logging/logging_screen.h"
-#include "logging/number_field.h"
+#include <optional>
+
+#include "logging/logger.h"
 
 namespace krt {
 
-// A logger's main loop is made of these two. Between them it takes the keys that are its own, and
-// afterwards it deals with those that the shared fields did not handle.
+// A logger's main loop is a wait and EntryLineKey. Between the two it takes the keys that are its
+// own, and afterwards it deals with those that the shared fields did not handle.
 
 // Shows the active field and waits for a key.
-inline Key EntryLineWait(Logger& logger) {
-  (logger.line.active_field == ActiveField::kCall ? CallFieldShow : NumberFieldShow)(logger);
-  return WaitOnLoggingScreen(logger);
-}
+Key EntryLineWait(Logger& logger);
 
-inline EntryEvent EntryLineKey(Logger& logger, Key key) {
-  return (logger.line.active_field == ActiveField::kCall ? CallFieldKey : NumberFieldKey)(logger,
-                                                                                          key);
-}
+// The same for a logger that is left with Alt+X from the call field. Nothing when it has been.
+std::optional<Key> EntryLineWaitOrExit(Logger& logger);
+
+EntryEvent EntryLineKey(Logger& logger, Key key);
 
 }  // namespace krt

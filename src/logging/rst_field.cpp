@@ -32,7 +32,10 @@ class ReportEditor {
 
       if (!Edit(key) || Length(report_text_) > rules_.length) logger_.ui.ErrorTone();
       if (cursor_position_ > rules_.length) return Complete(ReportEnd::kCompleted);
-      if (cursor_position_ < 1) return Complete(ReportEnd::kCompletedWithSpace);
+      if (cursor_position_ < 1) {
+        WarnIfUnlikely();  // Backing out of an unlikely report buzzes twice.
+        return Complete(ReportEnd::kCompletedWithSpace);
+      }
     }
   }
 
@@ -47,7 +50,7 @@ class ReportEditor {
       cursor_position_ += key == Key::kRight ? 1 : -1;
       return true;
     }
-    if (key == Key::kBackspace || key == Key::kDelete) return rules_.is_free_form && Erase();
+    if (key == Key::kBackspace || key == Key::kDelete) return rules_.changes_length && Erase();
     const Character c = ToUpper(CharacterOf(key));
     return IsCapitalOrDigit(c) && Type(c);
   }
@@ -59,7 +62,7 @@ class ReportEditor {
     } else {
       report_text_[cursor_position_ - 1] = c;
     }
-    if (appends && !rules_.is_free_form && cursor_position_ < rules_.length) return false;
+    if (appends && !rules_.changes_length && cursor_position_ < rules_.length) return false;
     ++cursor_position_;
     return true;
   }
@@ -71,11 +74,15 @@ class ReportEditor {
     return true;
   }
 
+  void WarnIfUnlikely() const {
+    const ContestKind& kind = logger_.kind;
+    if (report_text_ < kind.lowest_report || report_text_ > kind.highest_report)
+      logger_.ui.ErrorTone();
+  }
+
   // An unlikely report is stored all the same.
   ReportEnd Complete(ReportEnd end) {
-    if (report_text_ < logger_.kind.lowest_report || report_text_ > logger_.kind.highest_report) {
-      logger_.ui.ErrorTone();
-    }
+    WarnIfUnlikely();
     Show(kYellow);
     stored_ = report_text_;
     return end;
@@ -91,7 +98,7 @@ class ReportEditor {
 
 void HideNumberCursor(const Logger& logger) {
   const int kept =
-      logger.rules.rst_field.is_free_form ? 0 : Length(logger.line.contact.received_number);
+      logger.rules.rst_field.hides_number ? 0 : Length(logger.line.contact.received_number);
   logger.ui.screen.Print(
       {kEntryRow, contact_column::kReceivedNumber}, kCyan,
       PadRight(Left(logger.line.contact.received_number, kept), kSerialWidth + 1));

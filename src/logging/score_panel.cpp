@@ -61,7 +61,6 @@ void ScorePanel::ShowRescored() {
 }
 
 void ScorePanel::MarkUnworkedAreas() {
-  if (covered_) Uncover();
   unworked_blink_ = true;
   for (AreaNumber area = 1; area <= kLastAreaWithLine; ++area) DrawArea(area, kBrightWhite);
 }

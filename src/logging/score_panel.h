@@ -34,7 +34,7 @@ class ScorePanel {
   // After a change that may have touched any area.
   void ShowRescored();
 
-  // Makes the areas that are still to be worked blink, uncovering the panel for it.
+  // Makes the areas that are still to be worked blink. The panel must not be covered.
   void MarkUnworkedAreas();
 
  private:

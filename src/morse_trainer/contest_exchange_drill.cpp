@@ -38,6 +38,9 @@ class ExchangeAnswer : public TypedAnswer {
     }
   }
 
+  // The colour that was written in last, which what follows keeps.
+  Colour ink() const { return ink_; }
+
   Step Take(Key key, Phase phase) override {
     if (key == Key::kSpace) return Step::kIgnored;
     if (key == Key::kBackspace || key == Key::kLeft) {
@@ -50,6 +53,7 @@ class ExchangeAnswer : public TypedAnswer {
     trainer_.screen.Print(places_[typed_.size()], c == expected_[typed_.size()] ? kYellow : kRed,
                           c);
     typed_ += c;
+    if (phase == Phase::kWindow) ink_ = kYellow;
     return phase == Phase::kWindow && IsComplete() ? Step::kToBeJudged : Step::kEntered;
   }
 
@@ -61,6 +65,7 @@ class ExchangeAnswer : public TypedAnswer {
   void DeleteLast() {
     if (typed_.empty()) return;
     typed_.pop_back();
+    ink_ = kCyan;
     trainer_.screen.Print(places_[typed_.size()], kCyan, u'#');
   }
 
@@ -68,6 +73,7 @@ class ExchangeAnswer : public TypedAnswer {
   Text expected_;
   std::vector<Position> places_;
   Text typed_;
+  Colour ink_ = kCyan;
 };
 
 // False when the idle screen came.
@@ -89,8 +95,8 @@ bool Introduce(Trainer& trainer) {
   return true;
 }
 
-// False when the drill is left.
-bool ReceiveCall(Trainer& trainer, const PracticeItem& station) {
+// Returns the colour that the verdict ends in; nothing when the drill is left.
+std::optional<Colour> ReceiveCall(Trainer& trainer, const PracticeItem& station) {
   const Text report(kReports[trainer.random.Between(0, std::ssize(kReports) - 1)]);
   const Text call = u' ' + station.text;
   const Text serial = u' ' + station.detail;
@@ -101,12 +107,14 @@ bool ReceiveCall(Trainer& trainer, const PracticeItem& station) {
       Receive(trainer,
               {.text = sent, .spacing = {.blank_dits = 1}, .marks = {15, 10}, .ends_with_kn = true},
               answer);
-  if (verdict == Verdict::kWrong) ShowMissedText(trainer, 13, sent);
-  if (verdict == Verdict::kRight) {
-    SoundPraise(trainer);
-    Show(trainer, {16, 10}, kYellow, u"==> bien, bien, bien");
+  if (!IsAnswer(verdict)) return std::nullopt;
+  if (verdict == Verdict::kWrong) {
+    ShowMissedText(trainer, 13, sent);
+    return kYellow;
   }
-  return IsAnswer(verdict);
+  SoundPraise(trainer);
+  Show(trainer, {16, 10}, answer.ink(), u"==> bien, bien, bien");
+  return answer.ink();
 }
 
 }  // namespace
@@ -114,18 +122,19 @@ bool ReceiveCall(Trainer& trainer, const PracticeItem& station) {
 void ContestExchangeDrill(Trainer& trainer) {
   const PracticeTable& stations = trainer.practice.stations;
   if (!HasItems(trainer, stations) || !Introduce(trainer)) return;
-  for (Colour prompt_colour = kWhite;; prompt_colour = kYellow) {
-    Say(trainer, {14, 10}, prompt_colour, u"AGARRATE !! que va .......... ");
+  for (std::optional<Colour> ink = kWhite;; BlankAnswerRows(trainer, 64)) {
+    Say(trainer, {14, 10}, *ink, u"AGARRATE !! que va .......... ");
     const int number = DrawItem(trainer, stations, kShortItemDraw);
-    if (!ReceiveCall(trainer, stations[number])) return;
+    ink = ReceiveCall(trainer, stations[number]);
+    if (!ink) return;
 
     if (trainer.usage_count[number] >= 2) {
       Show(trainer, {13, 10}, kWhite, u"ESTACION YA CONTACTADA ANTERIORMENTE");
       trainer.Beep(2);
+      ink = kYellow;
     }
-    Show(trainer, {20, 40}, kYellow, kNextOnePrompt);
-    if (!WaitForNextOne(trainer, kYellow, 10)) return;
-    BlankAnswerRows(trainer, 64);
+    Show(trainer, {20, 40}, *ink, kNextOnePrompt);
+    if (!WaitForNextOne(trainer, *ink, 10)) return;
   }
 }
 

@@ -39,9 +39,9 @@ constexpr Box kTableBox = kWorkFrame.Inside();
 constexpr Position kPromptPlace{20, 47};
 
 void Tally(Answers& answers, Verdict verdict) {
-  ++(verdict == Verdict::kRight   ? answers.right
-     : verdict == Verdict::kWrong ? answers.wrong
-                                  : answers.unanswered);
+  if (verdict == Verdict::kRight) ++answers.right;
+  if (verdict == Verdict::kWrong) ++answers.wrong;
+  if (verdict == Verdict::kUnanswered) ++answers.unanswered;
 }
 
 Colour ColourForMistakes(int wrong) {

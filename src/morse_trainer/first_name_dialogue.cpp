@@ -34,17 +34,16 @@ Text PlainCapitals(TextView name) {
 }
 
 void GreetingBox(Trainer& trainer) {
-  StartPopupBox(
-      trainer, kGreetingPlace, kYellow,
-      {u"HOLA!!!! supongo que sos", u"vos " + trainer.first_name, u"", u"viejo y peludo  !!......"},
-      kTrainerPrintPause);
+  ShowBox(trainer, kGreetingPlace, kYellow,
+          {u"HOLA!!!! supongo que sos", u"vos {name}", u"", u"viejo y peludo  !!......"});
 }
 
 // The two below return the colour that the dialogue ends in, or nothing when it starts again.
 
 std::optional<Colour> AskToWriteName(Trainer& trainer) {
   Say(trainer, {10, 7}, kCyan, u"Escribalo y pres. <ENTER>:");
-  trainer.first_name = LineInput(trainer, {10, 33}, kCyan);
+  trainer.first_name = FieldInput(trainer, {10, 33}, kCyan);
+  Show(trainer, {10, 33}, kCyan, trainer.first_name);
   if (!trainer.first_name.empty()) return kCyan;
 
   GreetingBox(trainer);

@@ -26,8 +26,7 @@ bool LearnUntilLeft(Trainer& trainer) {
     const Character c = CharacterOf(*key);
     if (key == Key::kEscape) return true;
     if (IsLowerCase(c)) {
-      trainer.repeat_mark = true;
-      if (!CapsLockReminder(trainer)) return true;
+      if (!CapsLockReminder(trainer, ReminderSide::kLeft)) return true;
     } else if (TrainerPattern(c).empty()) {
       trainer.ErrorTone();
     } else if (c != kSignKn) {

@@ -74,7 +74,7 @@ void PlayMessages(Trainer& trainer) {
   const PracticeTable& messages = trainer.practice.messages;
   while (PlayText(trainer, messages[DrawItem(trainer, messages, kMessageDraw)].text, 9,
                   {.blank_dits = 10.0 / 3})) {
-    if (!WaitUnlessEscaped(trainer, kYellow, 3)) return;
+    if (!WaitUnlessEscaped(trainer, kYellow, 2)) return;
   }
 }
 

@@ -30,8 +30,7 @@ AnswerKey WaitForAnswerKey(Trainer& trainer, Instant deadline, ReminderSide side
   while (const std::optional<Key> key = KeyWaitWithClock(trainer, kCyan, deadline)) {
     if (key == Key::kEscape) return {.otherwise = Verdict::kEscaped};
     if (!IsLowerCase(CharacterOf(*key))) return {key};
-    if (side == ReminderSide::kLeft) trainer.repeat_mark = true;
-    if (!CapsLockReminder(trainer)) return {.otherwise = Verdict::kIdled};
+    if (!CapsLockReminder(trainer, side)) return {.otherwise = Verdict::kIdled};
   }
   return {};
 }
@@ -55,7 +54,7 @@ Verdict Receive(Trainer& trainer, const Reception& reception, TypedAnswer& answe
   }
   while (!verdict) {
     verdict = TakeKeys(trainer, answer, Phase::kWindow,
-                       trainer.clock.AfterSecondChanges(reception.window_seconds));
+                       trainer.clock.AfterSecondChanges(kAnswerSeconds + 1));
   }
   return *verdict;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "morse_trainer/sign_sounder.h"
+#include "morse_trainer/trainer_screen.h"
 #include "morse_trainer/verdict.h"
 
 namespace krt {
@@ -31,7 +32,6 @@ struct AnswerKey {
   std::optional<Key> key;
   Verdict otherwise = Verdict::kUnanswered;
 };
-enum class ReminderSide { kRight, kLeft };
 AnswerKey WaitForAnswerKey(Trainer& trainer, Instant deadline,
                            ReminderSide side = ReminderSide::kRight);
 
@@ -41,7 +41,6 @@ struct Reception {
   Position marks;  // A "#" appears for each character sounded.
   Colour marks_colour = kCyan;
   bool ends_with_kn = false;
-  int window_seconds = kAnswerSeconds + 1;
 };
 
 // Sounds the text while the answer is typed, and then waits for the rest of it.

@@ -12,10 +12,12 @@ namespace {
 constexpr TextView kArrow = u"------->>   ";
 constexpr TextView kTheSoundIs = u"el sonido es  ------->>   ";
 
-void OpenSendingDrill(Trainer& trainer, TextView title) {
+void OpenSendingDrill(Trainer& trainer, TextView title,
+                      std::optional<Box> totals_panel = std::nullopt) {
   OpenExercise(trainer, {6, 9, 46}, kWhite,
                {title, u"flecha izquierda es DI-DI-DI.... ", u"y derecha es DA-DA-DA.....",
-                u" <esc> retorna"});
+                u" <esc> retorna"},
+               totals_panel);
 }
 
 // Left, which has the code of "K", is a dit; Right, which has that of "M", is a dah.
@@ -63,7 +65,7 @@ bool SendOneSign(Trainer& trainer, DrillTotals& totals) {
   SoundSilence(trainer, kWordPause);
   SignSounder(trainer, sign);
   ShowTotals(trainer, totals, 13, u"Intentos  ", kBrown);
-  return WaitUnlessEscaped(trainer, kCyan, 1);
+  return WaitUnlessEscaped(trainer, kCyan, 0);
 }
 
 void SendingEnd(Trainer& trainer, const DrillTotals& totals) {
@@ -109,8 +111,7 @@ bool SendOneAbbreviation(Trainer& trainer) {
 }  // namespace
 
 void SendingDrill(Trainer& trainer) {
-  OpenSendingDrill(trainer, u"EMITIENDO LETRAS, NUMEROS Y SIGNOS");
-  BoxDraw(trainer, kStartOutline, {12, 18, 48, 65}, kWhite);
+  OpenSendingDrill(trainer, u"EMITIENDO LETRAS, NUMEROS Y SIGNOS", Box{12, 18, 48, 65});
   DrillTotals totals;
   while (SendOneSign(trainer, totals)) BlankAnswerRows(trainer, kColumnsLeftOfPanel);
   SendingEnd(trainer, totals);

@@ -17,8 +17,8 @@ bool WaitToBegin(Trainer& trainer, bool all_signs) {
                  {Concat(u"RECEPCIONANDO LETRAS", all_signs ? u" NUMEROS Y SIGNOS" : u""),
                   u"RECUERDE trabajar con <CapsLock> encendido",
                   u"luego del sonido presione la letra correspondiente",
-                  u" <esc> retorna         pres. <ENTER> para comenzar"});
-    BoxDraw(trainer, kStartOutline, {13, 19, 48, 65}, kCyan);
+                  u" <esc> retorna         pres. <ENTER> para comenzar"},
+                 Box{13, 19, 48, 65});
     if (const std::optional<Key> key = KeyOrIdle(trainer, kCyan)) return key != Key::kEscape;
   }
 }

@@ -147,8 +147,7 @@ void AbbreviationReception(Trainer& trainer) {
     const Reception reception{.text = item.text,
                               .spacing = {.has_letter_gaps = !RunsTogether(number)},
                               .marks = kAbbreviationCopy.place,
-                              .marks_colour = kYellow,
-                              .window_seconds = kAnswerSeconds};
+                              .marks_colour = kYellow};
     Show(trainer, {15, 10}, kYellow, u"-->>   ");
     ExactCopy answer(trainer, item.text, kAbbreviationCopy);
     const Verdict verdict = Receive(trainer, reception, answer);

@@ -29,6 +29,7 @@ ToneSettings LoadToneSettings(Files& files) {
   using Settings = ToneSettings;
   const Settings defaults;
   try {
+    if (!files.Find(kSettingsFile)) files.Patch(kSettingsFile, 0, "");
     const RecordFile file = ReadSettingsFile(files);
     const auto number = [&file](Field field) {
       return TextNumber(file.GetText(kSettingsRecord, field));

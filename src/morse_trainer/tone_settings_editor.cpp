@@ -2,6 +2,7 @@
 #include "morse_trainer/sign_sounder.h"
 #include "morse_trainer/trainer_screen.h"
 #include "text/number_text.h"
+#include "widgets/fault_text.h"
 #include "widgets/key_wait.h"
 #include "widgets/title_screen.h"
 
@@ -50,8 +51,7 @@ void Save(Trainer& trainer) {
   } catch (const Fault& fault) {
     trainer.ErrorTone();
     WaitingBox(trainer, {13, 9, 46}, kYellow,
-               {u"NO SE GRABO !!!  ERROR =" + NumberText(fault.number()),
-                u"los cambios valen hasta que salga", u"", kPressEnter});
+               {NotSavedText(fault), u"los cambios valen hasta que salga", u"", kPressEnter});
   }
 }
 

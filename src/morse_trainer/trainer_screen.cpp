@@ -46,10 +46,19 @@ void Say(Trainer& trainer, Position at, Colour colour, TextView text) {
   StartSlowPrint(trainer, at, colour, CutAtFrame(at, text), kTrainerPrintPause);
 }
 
-void OpenExercise(Trainer& trainer, PopupPlace place, Colour colour, const PopupLines& lines) {
+void OpenExercise(Trainer& trainer, PopupPlace place, Colour colour, const PopupLines& lines,
+                  std::optional<Box> totals_panel) {
   trainer.Click(kMoveClick);
   trainer.screen.Blank(kWorkFrame.Inside());
-  StartPopupBox(trainer, place, colour, lines, kTrainerPrintPause);
+  if (totals_panel) BoxDraw(trainer, kStartOutline, *totals_panel, colour);
+  ShowBox(trainer, place, colour, lines);
+}
+
+void ShowBox(Trainer& trainer, PopupPlace place, Colour colour, const PopupLines& lines) {
+  const auto line = [&](int index) {
+    return CutAtFrame({place.top, place.left + 2}, FilledIn(trainer, lines[index]));
+  };
+  StartPopupBox(trainer, place, colour, {line(0), line(1), line(2), line(3)}, kTrainerPrintPause);
 }
 
 void BlankAnswerRows(const Trainer& trainer, int columns, int last_row) {
@@ -66,17 +75,17 @@ bool WaitAtBox(Trainer& trainer, Colour clock_colour) {
 
 bool WaitingBox(Trainer& trainer, PopupPlace place, Colour colour, const PopupLines& lines,
                 Afterwards afterwards) {
-  const auto line = [&](int index) { return FilledIn(trainer, lines[index]); };
-  StartPopupBox(trainer, place, colour, {line(0), line(1), line(2), line(3)}, kTrainerPrintPause);
+  ShowBox(trainer, place, colour, lines);
   if (!WaitAtBox(trainer, colour)) return false;
   if (afterwards == Afterwards::kBlanked) trainer.screen.Blank(place.Outline());
   return true;
 }
 
-bool CapsLockReminder(Trainer& trainer) {
+bool CapsLockReminder(Trainer& trainer, ReminderSide side) {
   trainer.ErrorTone();
-  // The drills with a panel on the right set the mark to keep the box off it.
-  const int left = std::exchange(trainer.repeat_mark, false) ? 21 : 43;
+  // A repeat mark that another drill has left moves the box too, and is used up by that.
+  const bool was_marked = std::exchange(trainer.repeat_mark, false);
+  const int left = was_marked || side == ReminderSide::kLeft ? 21 : 43;
   return WaitingBox(
       trainer, {15, left, left + 26}, kRed,
       {u"{name}, creo que", u"quedamos en trabajar", u"con CAPS LOCK encendido,", u"O NO ????"},
@@ -93,7 +102,7 @@ bool WaitForNextOne(const Trainer& trainer, Colour clock_colour, int seconds) {
 }
 
 bool WaitUnlessEscaped(const Trainer& trainer, Colour clock_colour, int seconds) {
-  const Instant deadline = trainer.clock.AfterSecondChanges(seconds);
+  const Instant deadline = trainer.clock.AfterSecondChanges(seconds + 1);
   while (const std::optional<Key> key = KeyWaitWithClock(trainer, clock_colour, deadline)) {
     if (key == Key::kEscape) return false;
   }

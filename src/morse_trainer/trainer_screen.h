@@ -13,8 +13,13 @@ inline constexpr Duration kTrainerPrintPause = 850 * kLoopStep;
 void Show(const Trainer& trainer, Position at, Colour colour, TextView text);
 void Say(Trainer& trainer, Position at, Colour colour, TextView text);
 
-// The click, the blank work area and the box that an exercise opens with.
-void OpenExercise(Trainer& trainer, PopupPlace place, Colour colour, const PopupLines& lines);
+// The click, the blank work area and the box that an exercise opens with, after the frame for its
+// totals if it keeps any.
+void OpenExercise(Trainer& trainer, PopupPlace place, Colour colour, const PopupLines& lines,
+                  std::optional<Box> totals_panel = std::nullopt);
+
+// In its lines "{name}" stands for the first name and "{version}" for the version text.
+void ShowBox(Trainer& trainer, PopupPlace place, Colour colour, const PopupLines& lines);
 
 // Blanks the rows under the opening box, from column 9 for so many columns.
 void BlankAnswerRows(const Trainer& trainer, int columns, int last_row = 20);
@@ -27,20 +32,22 @@ bool WaitAtBox(Trainer& trainer, Colour clock_colour);
 
 enum class Afterwards { kKept, kBlanked };
 
-// A box that waits for a key. False when the idle screen came instead, which leads to the menu. In
-// its lines "{name}" stands for the first name and "{version}" for the version text.
+// ShowBox and its wait. False when the idle screen came instead, which leads to the menu.
 bool WaitingBox(Trainer& trainer, PopupPlace place, Colour colour, const PopupLines& lines,
                 Afterwards afterwards = Afterwards::kKept);
 
+// An exercise with a panel on the right has the reminder on the left.
+enum class ReminderSide { kRight, kLeft };
+
 // The buzz and the box for a lower-case key. False as for WaitingBox.
-bool CapsLockReminder(Trainer& trainer);
+bool CapsLockReminder(Trainer& trainer, ReminderSide side);
 
 inline constexpr TextView kNextOnePrompt = u"vamos por otra..<enter o barra> ";
 
-// Waits for Enter or the space bar, but no more than so many seconds. False for ESC.
+// Waits for Enter or the space bar, or until more than so many seconds have passed. False for ESC.
 bool WaitForNextOne(const Trainer& trainer, Colour clock_colour, int seconds);
 
-// Drops keys until the seconds reading has changed so many times. False as soon as one is ESC.
+// Drops keys until more than so many seconds have passed. False as soon as one is ESC.
 bool WaitUnlessEscaped(const Trainer& trainer, Colour clock_colour, int seconds);
 
 // Takes one key if there is one, and returns false if that is ESC. Otherwise it waits for the next

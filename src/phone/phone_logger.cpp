@@ -1,10 +1,13 @@
 #include "phone/phone_logger.h"
 
+#include "logging/call_field.h"
+#include "logging/logger_exit.h"
 #include "logging/logger_startup.h"
-#include "logging/qso_commit.h"
+#include "logging/logging_screen.h"
 #include "logging/qso_entry_line.h"
 #include "phone/call_area_table.h"
 #include "station/memo_entry.h"
+#include "widgets/callsign_tones.h"
 
 namespace krt {
 namespace {
@@ -17,10 +20,11 @@ constexpr LoggerRules kPhoneRules{
     .upper_area_columns = 51,
     .info_form = InfoForm::kWithPrefix,
     .chooser = {.checks = kLogChecks},
-    .panel = {.marks = MarksShown::kAsStored, .starts_with_legends = false},
+    .panel = {.marks = MarksShown::kAsStored, .legends = FirstLegends::kInContinuedLog},
     .notices = {.warning_colour = kYellow, .warning_sounds = false, .own_callsign_colour = kBlue},
     .call_field = {.serial_colour = kYellow},
     .rst_field = {.length = 2},
+    .clock = {.near_end_redraws_panel = true, .late_empty_log_blinks = true},
 };
 
 class PhoneLogger {
@@ -31,28 +35,21 @@ class PhoneLogger {
       call_areas_.CallAreaUpdate(contact.qso_callsign);
   }
 
-  void QsoEntryLine() {
-    while (true) {
-      const Key key = EntryLineWait(logger_);
-      const bool in_call_field = logger_.line.active_field == ActiveField::kCall;
-      if (in_call_field && key == Key::kAltX) {
-        if (LoggerExit(logger_)) return;
-      } else {
-        React(in_call_field ? KeyInCallField(key) : EntryLineKey(logger_, key));
-      }
+  void WorkContest() {
+    while (const std::optional<Key> key = EntryLineWaitOrExit(logger_)) {
+      React(logger_.line.IsInCallField() ? KeyInCallField(*key) : EntryLineKey(logger_, *key));
     }
   }
 
  private:
   EntryEvent KeyInCallField(Key key) {
-    if (key == Key::kF1 || key == Key::kF2) {
-      logger_.ui.Click(key == Key::kF1 ? 100 : 150, 0.5);
-      StartCallsignWith(logger_, key == Key::kF1 ? u"LU" : u"LW");
-    } else if (key == Key::kF5) {
-      call_areas_.CallAreaPanelToggle();
-    } else if (key != Key::kDown || logger_.line.entry_state != EntryState::kNew) {
-      return CallFieldKeyAcceptingOnRight(logger_, key);
-    }
+    const Ui& ui = logger_.ui;
+    if (TakePrefixKey(logger_, key, ui.InterfaceTone(100, 0.5), ui.InterfaceTone(150, 0.5)))
+      return EntryEvent::kNothing;
+    if (key == Key::kDown && logger_.line.entry_state == EntryState::kNew)
+      return EntryEvent::kNothing;
+    if (key != Key::kF5) return CallFieldKeyAcceptingOnRight(logger_, key);
+    call_areas_.CallAreaPanelToggle();
     return EntryEvent::kNothing;
   }
 
@@ -89,6 +86,7 @@ Program PhoneLoggerStartup(Machine& machine) {
   const StationFile file = ReadStationFileOrEmpty(ui.files);
   const std::optional<StationData> station = LoadStationOrRefuse(ui, file);
   if (!station) return Program::kMenu;
+  SoundCallsignCheck(ui, CallsignCheck(station->callsign, kLoggerCallsignRules));
 
   const std::optional<ChosenContest> contest =
       ChooseLiveContest(ui, kPhoneRules, kPhoneContest, *station);
@@ -97,7 +95,7 @@ Program PhoneLoggerStartup(Machine& machine) {
   StartupClick(ui);
   LoggingScreen(logger, Left(station->callsign, kOwnCallsignWidth));
 
-  PhoneLogger(logger, ReadMemoEntries(file)).QsoEntryLine();
+  PhoneLogger(logger, ReadMemoEntries(file)).WorkContest();
   return ExitTail(ui, *station);
 }
 

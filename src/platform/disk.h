@@ -20,6 +20,9 @@ class Disk {
 
   virtual FileKind KindOf(const Path& path) = 0;
 
+  // The file that a link leads to; any other path as it is.
+  virtual Path FollowLink(const Path& path) = 0;
+
   // The names in a folder, in no order. The station folder itself is "".
   virtual std::vector<std::string> List(const Path& folder) = 0;
 

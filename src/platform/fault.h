@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -31,5 +32,16 @@ class Fault : public std::runtime_error {
  private:
   FaultCode code_;
 };
+
+// Does the work and returns the Fault that it threw, if any.
+template <typename Work>
+std::optional<Fault> FaultOf(const Work& work) {
+  try {
+    work();
+    return std::nullopt;
+  } catch (const Fault& fault) {
+    return fault;
+  }
+}
 
 }  // namespace krt

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <list>
-#include <utility>
 
 namespace krt {
 namespace {
@@ -21,7 +20,7 @@ Text Folded(BytesView name) { return ToUpper(Decode(name)); }
 // The next contents of a file, kept under another name until they are whole.
 class Draft {
  public:
-  Draft(Disk& disk, Path target) : disk_(disk), target_(std::move(target)) {}
+  Draft(Disk& disk, const Path& target) : disk_(disk), target_(disk.FollowLink(target)) {}
   Draft(const Draft&) = delete;
   Draft& operator=(const Draft&) = delete;
 

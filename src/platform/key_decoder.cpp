@@ -117,7 +117,7 @@ std::optional<DecodedKey> FirstSequence(BytesView bytes) {
   }
   for (std::size_t end = 2; end < bytes.size(); ++end) {
     const char byte = bytes[end];
-    if (byte >= '0' && byte <= '?') continue;
+    if (byte >= ' ' && byte <= '?') continue;
     if (byte < ' ' || byte > '~')
       return DecodedKey{Key::kUnknown, end};  // Broken off by another key.
     return DecodedKey{SequenceKey(bytes.substr(2, end - 2), bytes.substr(end, 1)), end + 1};
@@ -149,7 +149,7 @@ std::optional<DecodedKey> FirstKey(BytesView bytes) {
   if (bytes.front() != kEsc) return FirstCharacter(bytes);
   if (bytes.size() == 1) return std::nullopt;
   if (bytes[1] == '[' || bytes[1] == 'O') return FirstSequence(bytes);
-  if (IsControl(FromByte(bytes[1]))) return DecodedKey{Key::kEscape, 1};
+  if (FromByte(bytes[1]) < u' ') return DecodedKey{Key::kEscape, 1};
 
   const std::optional<DecodedKey> with_alt = FirstCharacter(bytes.substr(1));
   if (!with_alt) return std::nullopt;

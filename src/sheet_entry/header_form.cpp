@@ -4,6 +4,7 @@
 #include "text/number_text.h"
 #include "widgets/callsign_tones.h"
 #include "widgets/category_picker.h"
+#include "widgets/fault_text.h"
 #include "widgets/line_input.h"
 #include "widgets/station_fields.h"
 #include "widgets/title_screen.h"
@@ -62,7 +63,7 @@ class Form {
       if (key == Key::kEscape) return std::nullopt;
       if (IsExtended(key)) items_.Move(key);
       if (key == Key::kEnter) ui_.Click(kMoveClick);
-      const int item = key == Key::kEnter ? items_.current() : DigitOf(key);
+      const int item = items_.ItemNamedBy(key);
       if (item >= 1 && item <= items_.count()) return item;
     }
   }
@@ -82,7 +83,7 @@ class Form {
         return;
       }
       ui_.speaker.Play(kCallsignWarningTone);
-      ui_.screen.Print(MessageRows::kFirstLine, kWhite, notice);
+      ui_.screen.Print({18, 4}, kWhite, notice);
       ui_.ErrorTone();
     }
   }
@@ -111,9 +112,7 @@ class Form {
       SaveStationNumber(ui_.files, record, value);
     } catch (const Fault& fault) {
       LowerAreaClear(ui_);
-      ui_.screen.Print(
-          {14, 8}, kYellow,
-          Concat(u"NO SE GRABO !!!  ERROR =", NumberText(fault.number()), u"  ", kPressEnter));
+      ui_.screen.Print({14, 8}, kYellow, Concat(NotSavedText(fault), u"  ", kPressEnter));
       ui_.ErrorTone();
       ui_.keyboard.Wait();
     }

@@ -1,5 +1,6 @@
 #include "sheet_entry/sheet_entry.h"
 
+#include "logging/logger_exit.h"
 #include "logging/logger_startup.h"
 #include "logging/logging_screen.h"
 #include "sheet_entry/header_form.h"
@@ -30,9 +31,10 @@ constexpr LoggerRules kSheetRules{
     .capacity = kLongestLog,
     .last_loggable_area = kLastListedCountry,
     .scoring = {.callsigns = kSheetEntryCallsignRules, .zeros_annul = true},
-    .backspace_restarts_field = true,
     .chooser = {.hours_colour = kYellow, .checks_hour = false, .checks = kLogChecks},
-    .panel = {.crowded_area_colour = kWhite, .starts_with_totals = false},
+    .panel = {.crowded_area_colour = kWhite,
+              .starts_with_totals = false,
+              .legends = FirstLegends::kNone},
     .notices = {.warning_colour = kCyan, .search_blanks_rows = true},
     .call_field = {.column = contact_column::kCallsign,
                    .width = 31,
@@ -40,7 +42,7 @@ constexpr LoggerRules kSheetRules{
                    .echo_length = kShownCallsignLength,
                    .echo_cut_mark = u"»             ",
                    .enter_skips_filled_number = false},
-    .rst_field = {.is_free_form = true, .sent_leads_to_call_field = false},
+    .rst_field = {.changes_length = true, .hides_number = true, .sent_leads_to_call_field = false},
     .clock = {.is_live = false},
 };
 
@@ -96,7 +98,7 @@ Program EnterSheet(const Ui& ui, const ContestKind& kind, const StationData& sta
   if (!contest) return Program::kMenu;
   Logger logger(ui, kSheetRules, kind, station, *contest);
   LoggingScreen(logger, FitTo(station.callsign, kOwnCallsignWidth));
-  QsoEntryLine(logger);
+  TypeSheet(logger);
   return ExitTail(ui, station);
 }
 

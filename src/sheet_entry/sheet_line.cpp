@@ -1,7 +1,9 @@
 #include "sheet_entry/sheet_line.h"
 
+#include "logging/call_field.h"
 #include "logging/entry_line.h"
-#include "logging/qso_commit.h"
+#include "logging/logger_exit.h"
+#include "logging/number_field.h"
 #include "logging/qso_entry_line.h"
 #include "logging/rst_field.h"
 #include "sheet_entry/contact_shifts.h"
@@ -22,30 +24,28 @@ class SheetLine {
         next = RunTimeField();
       } else {
         const Key key = EntryLineWait(logger_);
-        next =
-            line_.active_field == ActiveField::kCall ? KeyInCallField(key) : KeyInNumberField(key);
+        next = line_.IsInCallField() ? KeyInCallField(key) : KeyInNumberField(key);
       }
     }
   }
 
  private:
   Next RunTimeField() {
-    const std::optional<Key> key = time_field_.Run();
-    if (!key) {
-      CallFieldStart(logger_);
-      return Next::kSharedFields;
+    time_field_.Start();
+    while (const std::optional<Key> key = time_field_.Run()) {
+      if (key == Key::kAltX || key == Key::kF9)
+        return LoggerExit(logger_) ? Next::kExit : Next::kTimeField;
+      if (const std::optional<int> target = BrowseTarget(logger_, *key)) {
+        return Browse(*target, *target > logger_.log.qso_count());
+      }
+      if (key != Key::kAltB && key != Key::kAltI) {
+        time_field_.Refuse();
+      } else if (Shift(*key)) {
+        return Next::kTimeField;
+      }
     }
-    if (key == Key::kAltX || key == Key::kF9)
-      return LoggerExit(logger_) ? Next::kExit : Next::kTimeField;
-    if (const std::optional<int> target = BrowseTarget(logger_, *key)) {
-      return Browse(*target, *target > logger_.log.qso_count());
-    }
-    if (key == Key::kAltB || key == Key::kAltI) {
-      Shift(*key);
-    } else {
-      logger_.ui.ErrorTone();
-    }
-    return Next::kTimeField;
+    CallFieldStart(logger_);
+    return Next::kSharedFields;
   }
 
   Next KeyInCallField(Key key) {
@@ -59,12 +59,12 @@ class SheetLine {
     if (key == Key::kLeft && line_.cursor_position == 1) return Next::kTimeField;
     if (key == Key::kEscape && line_.contact.qso_callsign.empty()) return Next::kTimeField;
 
+    const Tone click = logger_.ui.InterfaceTone(kMoveClick);
     if (key == Key::kEscape) {
       CallFieldStart(logger_);
-    } else if (key == Key::kF1 || key == Key::kF2) {
-      logger_.ui.Click(kMoveClick);
-      StartCallsignWith(logger_, key == Key::kF1 ? u"LU" : u"LW");
-    } else {
+    } else if (key == Key::kBackspace) {
+      Backspace();
+    } else if (!TakePrefixKey(logger_, key, click, click)) {
       return After(CallFieldKeyAcceptingOnRight(logger_, key));
     }
     return Next::kSharedFields;
@@ -75,12 +75,21 @@ class SheetLine {
       line_.contact.received_number.clear();
       BlankContactRows(logger_.ui.screen, kEntryRow, kEntryRow);
       LeaveNumberField(logger_);
+    } else if (key == Key::kBackspace && !line_.contact.received_number.empty()) {
+      Backspace();
     } else if (key == Key::kSpace) {
       logger_.ui.ErrorTone();
     } else if (!OpenReportByFunctionKey(logger_, key)) {
       return After(NumberFieldKey(logger_, key));
     }
     return Next::kSharedFields;
+  }
+
+  // In either field, the cursor goes to the end afterwards.
+  void Backspace() {
+    if (line_.cursor_position == 1) return logger_.ui.ErrorTone();
+    EntryLineKey(logger_, Key::kBackspace);
+    (line_.IsInCallField() ? CallFieldStart : NumberFieldStart)(logger_);
   }
 
   Next Browse(int target, bool hits_the_end) {
@@ -105,6 +114,6 @@ class SheetLine {
 
 }  // namespace
 
-void QsoEntryLine(Logger& logger) { SheetLine(logger).Run(); }
+void TypeSheet(Logger& logger) { SheetLine(logger).Run(); }
 
 }  // namespace krt

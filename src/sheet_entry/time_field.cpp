@@ -35,9 +35,12 @@ void ShowRefusedTime(Logger& logger, TextView time) {
 
 }  // namespace
 
-std::optional<Key> TimeField::Run() {
+void TimeField::Start() {
   offered_digits_ = IsOnNewContact() ? new_contact_hour_ : DigitsOf(logger_.line.contact.qso_time);
   Restart();
+}
+
+std::optional<Key> TimeField::Run() {
   while (true) {
     Screen& screen = logger_.ui.screen;
     screen.Print(kTimePlace, kCyan, u"____ ");

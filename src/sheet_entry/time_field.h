@@ -12,6 +12,12 @@ class TimeField {
  public:
   explicit TimeField(Logger& logger) : logger_(logger) {}
 
+  // For the contact that the line is on.
+  void Start();
+
+  // The error tone, and the field starts again.
+  void Refuse();
+
   // Takes keys until a time is accepted, and then returns nothing; or until an extended key comes
   // that is not its own, which it returns.
   std::optional<Key> Run();
@@ -23,7 +29,6 @@ class TimeField {
   bool IsOnNewContact() const { return logger_.line.entry_state == EntryState::kNew; }
   Text PreviousTime() const;
   void Restart();
-  void Refuse();
   void Empty();
   void StepBack();
 

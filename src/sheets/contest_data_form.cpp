@@ -98,18 +98,13 @@ class Form {
 
   int WaitForItem() {
     while (true) {
-      const Key key = ui_.keyboard.Wait();
-      if (key == Key::kEnter) return items_.current();
+      const Key key = WaitInList(ui_, items_);
       if (key == Key::kEscape || key == KeyOf(u'0')) return kBackItem;
-      if (IsExtended(key)) {
-        ui_.Click(kMoveClick);
-        items_.Move(key);
-      } else if (DigitOf(key) == 0) {
-        ui_.ErrorTone();
-      } else {
-        items_.Highlight(DigitOf(key));
-        return items_.current();
+      if (const int item = items_.ItemNamedBy(key); item != 0) {
+        items_.Highlight(item);
+        return item;
       }
+      ui_.ErrorTone();
     }
   }
 

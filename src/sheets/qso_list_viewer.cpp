@@ -72,7 +72,9 @@ class ListViewer {
     notice_shown_ = true;
     DrawSearchBox(u"  QRA a buscar");
     ui_.Beep();
-    search_text_ = ToUpper(FieldInput(ui_, {19, 4}, kYellow, u"? "));
+    const Text typed = FieldInput(ui_, {19, 4}, kYellow, u"? ");
+    PrintInSearchBox({19, 6}, typed);
+    search_text_ = ToUpper(typed);
   }
 
   void CallsignSearch(int first) {
@@ -90,10 +92,12 @@ class ListViewer {
   }
 
   void DrawSearchBox(TextView heading) const {
-    constexpr Position kHeadingPlace{18, 4};
     BoxDraw(ui_, kSheetFrame, kSearchBox, kYellow);
-    ui_.screen.Print(kHeadingPlace, kYellow,
-                     Left(heading, kSearchBox.right - kHeadingPlace.column));
+    PrintInSearchBox({18, 4}, heading);
+  }
+
+  void PrintInSearchBox(Position at, TextView text) const {
+    ui_.screen.Print(at, kYellow, Left(text, kSearchBox.right - at.column));
   }
 
   void StartTimers() {

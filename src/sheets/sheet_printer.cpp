@@ -64,8 +64,7 @@ void DrawPrintHint(const Ui& ui) {
 }
 
 void DrawMainScreen(const Ui& ui, const LoadedContest& contest, const StationData& station) {
-  SheetScreen(ui, kPrinterFrame, contest, station.area_names);
-  BoxDraw(ui, kPrinterFrame, {18, 24, 65, 77}, kCyan);
+  SheetScreen(ui, kPrinterFrame, contest, station.area_names, Box{18, 24, 65, 77});
   DrawPrintHint(ui);
   ui.screen.Print({19, 67}, kCyan, u"IMPRIME");
   ui.screen.Print({20, 67}, kCyan, u"CONCURSO");
@@ -92,8 +91,8 @@ bool BrowseUntilPrint(const Ui& ui, const LoadedContest& contest) {
     if (key == Key::kF1 || key == Key::kF12) return key == Key::kF1;
     const ContactWindow::Browsed browsed = window.Browse(key);
     if (browsed == ContactWindow::Browsed::kNotABrowsingKey) ui.ErrorTone();
-    if (browsed == ContactWindow::Browsed::kMoved && (key == Key::kUp || key == Key::kDown))
-      DrawPrintHint(ui);
+    const bool moved = browsed == ContactWindow::Browsed::kMoved;
+    if (key == Key::kUp || (key == Key::kDown && moved)) DrawPrintHint(ui);
   }
 }
 
@@ -118,6 +117,7 @@ Program PrinterStartup(Machine& machine) {
   ui.sound_length = station.sound_length;
   if (!LaunchStampCheck(file, ui.clock.Time())) {
     ShowLaunchRefusal(ui, kCyan, kRunTheMenu);
+    ui.Pause(100ms);  // It only flashes.
     ui.screen.Clear();
     return Leave(ui, kCyan, station);
   }

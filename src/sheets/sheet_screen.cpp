@@ -21,9 +21,10 @@ void MultiplierPanel(Screen& screen, const Score& score, const NameTable& area_n
 }  // namespace
 
 void SheetScreen(const Ui& ui, const FrameStyle& frame, const LoadedContest& contest,
-                 const NameTable& area_names) {
+                 const NameTable& area_names, std::optional<Box> corner_box) {
   BoxDraw(ui, frame, Screen::kWhole, kCyan);
   BoxDraw(ui, frame, kOwnCallsignBox, kCyan);
+  if (corner_box) BoxDraw(ui, frame, *corner_box, kCyan);
   DrawScoreBox(ui, frame);
   MultiplierPanel(ui.screen, contest.score, area_names);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "sheets/loaded_contest.h"
 #include "station/name_tables.h"
 #include "widgets/contest_screen.h"
@@ -9,7 +11,7 @@ namespace krt {
 // The frames, the totals and the areas with their counts. The lower corners and the contacts are
 // left to the program.
 void SheetScreen(const Ui& ui, const FrameStyle& frame, const LoadedContest& contest,
-                 const NameTable& area_names);
+                 const NameTable& area_names, std::optional<Box> corner_box = std::nullopt);
 
 struct ContactWindowStyle {
   FrameStyle frame;

@@ -37,15 +37,10 @@ void NextItem(const Ui& ui, ItemList& items, StationData shown) {
 
 int WaitForItem(const Ui& ui, ItemList& items) {
   while (true) {
-    const Key key = ui.keyboard.Wait();
+    const Key key = WaitInList(ui, items);
     if (key == Key::kEscape) return kLeaveItem;
-    if (key == Key::kEnter || IsExtended(key)) ui.Click(kMoveClick);
-    if (IsExtended(key)) {
-      items.Move(key);
-      continue;
-    }
-    if (key != Key::kEnter)
-      items.Highlight(ToUpper(CharacterOf(key)) == u'C' ? kContinueItem : DigitOf(key));
+    if (key == Key::kEnter) ui.Click(kMoveClick);
+    items.Highlight(ToUpper(CharacterOf(key)) == u'C' ? kContinueItem : items.ItemNamedBy(key));
     if (items.current() != 0) return items.current();
   }
 }
@@ -57,7 +52,7 @@ void EditCallsign(const Ui& ui, Position at, StationData& station) {
   if (typed.empty()) return;
   station.callsign = ToUpper(typed);
   ui.screen.Blank(kOwnCallsignBox.Inside());
-  DrawOwnCallsign(ui.screen, kYellow, station.callsign);
+  DrawOwnCallsign(ui.screen, kWhite, station.callsign);
 }
 
 void EditText(const Ui& ui, Position at, int item, StationData& station) {

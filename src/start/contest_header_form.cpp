@@ -64,14 +64,10 @@ class Form {
 
   std::optional<int> WaitForItem() {
     while (true) {
-      const Key key = ui_.keyboard.Wait();
-      if (key == Key::kEscape || key == Key::kEnter || IsExtended(key)) ui_.Click(kMoveClick);
+      const Key key = WaitInList(ui_, items_);
+      if (key == Key::kEscape || key == Key::kEnter) ui_.Click(kMoveClick);
       if (key == Key::kEscape) return std::nullopt;
-      if (IsExtended(key)) {
-        items_.Move(key);
-        continue;
-      }
-      const int item = key == Key::kEnter ? items_.current() : DigitOf(key);
+      const int item = items_.ItemNamedBy(key);
       const bool is_item = item >= 1 && item <= items_.count();
       items_.Highlight(is_item ? item : 1);
       // A damaged log could name its callsign "../X".

@@ -58,15 +58,8 @@ void NotAvailableNotice(const Ui& ui) {
 
 int WaitForItem(const Ui& ui, ItemList& items) {
   while (true) {
-    const Key key = ui.keyboard.Wait();
-    if (IsExtended(key)) {
-      ui.Click(kMoveClick);
-      items.Move(key);
-      continue;
-    }
-    const int item = key == Key::kEnter    ? items.current()
-                     : key == Key::kEscape ? kLeaveItem
-                                           : DigitOf(key);
+    const Key key = WaitInList(ui, items);
+    const int item = key == Key::kEscape ? kLeaveItem : items.ItemNamedBy(key);
     items.Highlight(item);
     if (item != 0) return item;
     if (AsExtended(key) != Key::kUp && AsExtended(key) != Key::kDown) NotAvailableNotice(ui);

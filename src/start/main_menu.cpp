@@ -125,7 +125,7 @@ class MainMenuLoop {
       items_->Move(key);
       return MenuEntry::kKeyLoop;
     }
-    items_->Highlight(key == Key::kEnter ? items_->current() : DigitOf(key));
+    items_->Highlight(items_->ItemNamedBy(key));
     return OpenItem(items_->current());
   }
 

@@ -19,7 +19,7 @@ void ReloadStation(StartUi& ui) {
 
 void ErrorHandler(const Ui& ui, TextView first_line, TextView second_line) {
   constexpr Box kErrorBox{11, 14, 40, 71};
-  BoxDraw(ui, kStartFrame, kErrorBox, kWhite);
+  BoxDraw(ui, kStartOutline, kErrorBox, kWhite);
   ui.speaker.Play({50, 4});
   ui.screen.Print({12, 41}, kLightMagenta, first_line);
   ui.screen.Print({13, 41}, kLightMagenta, second_line);
@@ -33,13 +33,9 @@ void ErrorHandler(const Ui& ui, FaultCode code) {
 }
 
 bool Attempt(const Ui& ui, const std::function<void()>& work) {
-  try {
-    work();
-    return true;
-  } catch (const Fault& fault) {
-    ErrorHandler(ui, fault.code());
-    return false;
-  }
+  const std::optional<Fault> fault = FaultOf(work);
+  if (fault) ErrorHandler(ui, fault->code());
+  return !fault;
 }
 
 void ClearAroundCallsign(const Ui& ui) { WorkAreaClear(ui, 53, 66); }

@@ -54,10 +54,9 @@ Position AreaPlace(AreaNumber area) {
 }
 
 Text AreaLine(int count, TextView name) {
-  constexpr int kCountWidth = 2;
-  const Text shown_count = count == 0 ? Text() : RightAligned(count, kCountWidth);
-  return FitTo(Concat(PadRight(shown_count, kCountWidth + 1), name),
-               kCountWidth + 1 + kAreaNameWidth);
+  // A third digit takes the place of the blank before the name.
+  const Text shown_count = count == 0 ? Text() : PadLeft(Digits(count), 2);
+  return FitTo(PadRight(shown_count, 3) + Text(name), 3 + kAreaNameWidth);
 }
 
 void DrawOwnCallsign(Screen& screen, Colour colour, TextView callsign) {

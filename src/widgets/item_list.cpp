@@ -32,4 +32,13 @@ void ItemList::DrawLabel(int item, Colour colour) const {
   if (item >= 1 && item <= count()) screen_.Print(LabelPlace(item), colour, labels_[item - 1]);
 }
 
+Key WaitInList(const Ui& ui, ItemList& items) {
+  while (true) {
+    const Key key = ui.keyboard.Wait();
+    if (!IsExtended(key)) return key;
+    ui.Click(kMoveClick);
+    items.Move(key);
+  }
+}
+
 }  // namespace krt

@@ -33,6 +33,9 @@ class ItemList {
 
   void Move(Key key) { Highlight(ItemAfter(current_, key, count())); }
 
+  // The item that a key names: the current one for Enter, else its digit; 0 for any other key.
+  int ItemNamedBy(Key key) const { return key == Key::kEnter ? current_ : DigitOf(key); }
+
  private:
   void DrawLabel(int item, Colour colour) const;
 
@@ -42,5 +45,8 @@ class ItemList {
   Colour colour_;
   int current_ = 0;
 };
+
+// Lets the extended keys move the highlight, each with a click, and returns the first other key.
+Key WaitInList(const Ui& ui, ItemList& items);
 
 }  // namespace krt

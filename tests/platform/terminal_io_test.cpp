@@ -49,6 +49,8 @@ const std::pair<BytesView, Key> kSequences[] = {
     {"\033[<0;3;4M", Key::kUnknown},
     {"\033[12;2R", Key::kUnknown},
     {"\033ñ", Key::kUnknown},
+    {"\033\177", Key::kUnknown},
+    {"\033[?1;2$y", Key::kUnknown},
     {"€", Key::kUnknown},
     {"\xFF", Key::kUnknown},
 };

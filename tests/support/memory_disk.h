@@ -36,6 +36,7 @@ class MemoryDisk : public Disk {
   void CutPower(UnsyncedNames names);
 
   FileKind KindOf(const Path& path) override;
+  Path FollowLink(const Path& path) override { return path; }
   std::vector<std::string> List(const Path& folder) override;
   Bytes Read(const Path& path) override;
   void Create(const Path& path, BytesView bytes) override;

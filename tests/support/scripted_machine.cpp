@@ -29,6 +29,7 @@ void ScriptedMachine::Start(const std::function<Program(Machine&)>& program) {
 }
 
 void ScriptedMachine::PowerOff() {
+  keys_.clear();
   if (!thread_.joinable()) return;
   powering_off_ = true;
   GiveTurn(Turn::kProgram);

@@ -44,7 +44,7 @@ class ScriptedMachine : private Keyboard {
   // Stops any program that is running and starts this one.
   void Start(const std::function<Program(Machine&)>& program);
 
-  // Stops the program where it is waiting.
+  // Stops the program where it is waiting, and drops the keys that it has not taken.
   void PowerOff();
 
   // One key at a time, each when the program is ready for it. "\r" is Enter, "\b" Backspace and

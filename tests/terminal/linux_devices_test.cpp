@@ -19,13 +19,9 @@ class LinuxDevices : public testing::Test {
   }
   ~LinuxDevices() override { fs::current_path(KRT_BUILD_FOLDER); }
 
-  static std::optional<FaultCode> FaultOf(const std::function<void()>& work) {
-    try {
-      work();
-      return std::nullopt;
-    } catch (const Fault& fault) {
-      return fault.code();
-    }
+  static std::optional<FaultCode> CodeOf(const std::function<void()>& work) {
+    const std::optional<Fault> fault = FaultOf(work);
+    return fault ? std::optional(fault->code()) : std::nullopt;
   }
 
   ScratchFolder station;
@@ -35,19 +31,20 @@ class LinuxDevices : public testing::Test {
   LinuxPrinter printer{files, clock};
 };
 
-TEST_F(LinuxDevices, FilesKeepTheirPermissionsAndReportWhatIsInTheWay) {
+TEST_F(LinuxDevices, FilesKeepTheirLinksAndPermissionsAndReportWhatIsInTheWay) {
   station.Put("LOG.CW", "old");
   fs::permissions("LOG.CW", fs::perms::owner_read | fs::perms::owner_write);
-  files.Replace("log.cw", "new");
+  fs::create_symlink("LOG.CW", "link");
+  files.Replace("LINK", "new");
   EXPECT_EQ(station.Get("LOG.CW"), "new");
   EXPECT_EQ(fs::status("LOG.CW").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
   fs::permissions("LOG.CW", fs::perms::owner_read);
   mkfifo("PIPE.CW", 0600);
   fs::create_symlink("unplugged", "dev/a");
-  EXPECT_EQ(FaultOf([&] { files.Replace("LOG.CW", ""); }), FaultCode::kPermissionDenied);
-  EXPECT_EQ(FaultOf([&] { files.Read("PIPE.CW"); }), FaultCode::kPermissionDenied);
-  EXPECT_EQ(FaultOf([&] { files.Replace("dev/a/X.CW", ""); }), FaultCode::kPathNotFound);
+  EXPECT_EQ(CodeOf([&] { files.Replace("LOG.CW", ""); }), FaultCode::kPermissionDenied);
+  EXPECT_EQ(CodeOf([&] { files.Read("PIPE.CW"); }), FaultCode::kPermissionDenied);
+  EXPECT_EQ(CodeOf([&] { files.Replace("dev/a/X.CW", ""); }), FaultCode::kPathNotFound);
   EXPECT_EQ(files.List(".CW"), std::vector<std::string>{"LOG.CW"});
 }
 
@@ -55,7 +52,7 @@ TEST_F(LinuxDevices, ThePrinterAppendsExactBytesOrFaults) {
   const auto print_to = [&](const char* device) {
     fs::remove("dev/prn");
     fs::create_symlink(device, "dev/prn");
-    return FaultOf([&] { printer.Write("\033G\xA4\r\n"); });
+    return CodeOf([&] { printer.Write("\033G\xA4\r\n"); });
   };
   mkfifo("dev/fifo", 0600);
   station.Put("dev/paper", "old");
@@ -72,7 +69,7 @@ TEST_F(LinuxDevices, APrinterThatStopsTakingBytesFaultsInsteadOfHanging) {
   const Descriptor reader(open("dev/prn", O_RDONLY | O_NONBLOCK));
   const Bytes flood(4 << 20, 'x');
   EXPECT_LT(printer.Write(flood), flood.size());
-  EXPECT_EQ(FaultOf([&] { printer.Write(flood); }), FaultCode::kDeviceFault);
+  EXPECT_EQ(CodeOf([&] { printer.Write(flood); }), FaultCode::kDeviceFault);
 }
 
 }  // namespace

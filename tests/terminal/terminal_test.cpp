@@ -67,7 +67,7 @@ TEST_F(RealTerminal, AnOutsideProgramGetsTheTerminalAsItWasFound) {
   Type("f");
   Await("the show");
   EXPECT_EQ(station.Get("lent"), station.Get("found"));
-  Type("\r");
+  Press("C-c");
   Await("LEAME (L)");
 }
 
@@ -111,7 +111,7 @@ TEST_P(WhileKeyed, ASignalReleasesTheLineAndTheTerminal) {
   ExpectReleasedEarly();
   ExpectTerminalAsFound();
 }
-INSTANTIATE_TEST_SUITE_P(Signals, WhileKeyed, testing::Values("TERM", "HUP", "SEGV"));
+INSTANTIATE_TEST_SUITE_P(Signals, WhileKeyed, testing::Values("TERM", "HUP", "SEGV", "PROF"));
 
 TEST_F(WhileKeyed, CtrlCDoesToo) {
   Press("C-c");

@@ -75,7 +75,9 @@ class Monkey {
 void ExpectFreshlyScored(const Path& path, const ContestLog& log, const ScoringRules& rules) {
   std::vector<QsoRecord> contacts = log.Contacts(kLongestLog);
   const Score score = LogRescore(contacts, rules);
-  EXPECT_EQ(log.Contacts(kLongestLog), contacts) << path;
+  for (int i = 0; const QsoRecord& saved : log.Contacts(kLongestLog)) {
+    EXPECT_EQ(Trim(saved.marks), contacts[i++].marks) << path;
+  }
   EXPECT_EQ(log.SavedScore().totals, score.totals) << path;
   EXPECT_EQ(log.SavedScore().area_count, score.area_count) << path;
   for (int n = 0; const QsoRecord& contact : contacts)

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/linux/descriptor.h"
+#include "platform/linux/monotonic_now.h"
 #include "platform/tone_synthesizer.h"
 
 namespace krt {

@@ -15,6 +15,4 @@ bool Descriptor::WaitUntilWritable(std::chrono::milliseconds longest) const {
   return ready > 0 || (ready < 0 && errno == EINTR);
 }
 
-Instant MonotonicNow() { return std::chrono::floor<Duration>(std::chrono::steady_clock::now()); }
-
 }  // namespace krt

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <chrono>
 #include <utility>
-
-#include "platform/clock.h"
 
 namespace krt {
 
@@ -30,8 +29,5 @@ class Descriptor {
  private:
   int fd_ = -1;
 };
-
-// Safe in a signal handler.
-Instant MonotonicNow();
 
 }  // namespace krt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files.h"
+#include "platform/linux/monotonic_now.h"
 #include "platform/linux/terminal.h"
 
 namespace krt {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "platform/fault.h"
@@ -77,6 +78,14 @@ FileKind LinuxDisk::KindOf(const Path& path) {
   // The mode counts too, since access() grants root everything.
   const bool writable = (status.st_mode & 0222) != 0 && access(path.c_str(), W_OK) == 0;
   return writable ? FileKind::kFile : FileKind::kReadOnlyFile;
+}
+
+Path LinuxDisk::FollowLink(const Path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(path, error)) return path;
+  Path target = std::filesystem::canonical(path, error);
+  if (error) throw Fault(FaultCode::kPathNotFound, path);
+  return target;
 }
 
 std::vector<std::string> LinuxDisk::List(const Path& folder) {

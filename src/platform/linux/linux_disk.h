@@ -8,6 +8,7 @@ namespace krt {
 class LinuxDisk : public Disk {
  public:
   FileKind KindOf(const Path& path) override;
+  Path FollowLink(const Path& path) override;
   std::vector<std::string> List(const Path& folder) override;
   Bytes Read(const Path& path) override;
   void Create(const Path& path, BytesView bytes) override;

@@ -88,9 +88,8 @@ bool LinuxLauncher::RunOutside(const Path& path) {
   }
   if (!found || !IsExecutable(*found)) return false;
 
-  mode_.Leave();
-  const bool ran = SpawnAndWait("./" + *found);
-  mode_.Enter();
+  bool ran = false;
+  mode_.Lend([&] { ran = SpawnAndWait("./" + *found); });
   return ran;
 }
 

@@ -9,6 +9,8 @@
 #include <array>
 #include <charconv>
 
+#include "platform/linux/monotonic_now.h"
+
 namespace krt {
 namespace {
 

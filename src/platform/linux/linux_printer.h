@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/linux/descriptor.h"
 #include "platform/stand_in_printer.h"
 

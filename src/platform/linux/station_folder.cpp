@@ -13,9 +13,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFirstParallelPort = "/dev/parport0";
 
-// A link counts even while its device is unplugged.
-bool IsTaken(const fs::path& name) { return exists(symlink_status(name)); }
-
 void AddDeliveredFiles() {
   const fs::path delivered = ExecutableFolder().parent_path() / "share" / "krtconcu";
   LinuxDisk disk;
@@ -25,11 +22,12 @@ void AddDeliveredFiles() {
   }
 }
 
+// The suite runs without them: a name may be taken by a link to something unplugged, and a USB
+// stick's file system may have no links at all.
 void AddDevices() {
-  for (const char* drive : {kDriveAFolder, kDriveBFolder}) {
-    if (!IsTaken(drive)) fs::create_directories(drive);
-  }
-  if (!IsTaken(kPortPath)) fs::create_symlink(kFirstParallelPort, kPortPath);
+  std::error_code ignored;
+  for (const char* drive : {kDriveAFolder, kDriveBFolder}) fs::create_directories(drive, ignored);
+  fs::create_symlink(kFirstParallelPort, kPortPath, ignored);
 }
 
 }  // namespace

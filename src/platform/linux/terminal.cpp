@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "platform/linux/monotonic_now.h"
+
 namespace krt {
 namespace {
 
@@ -107,6 +109,7 @@ void Terminal::WaitUntilBigEnough() {
       Flush();
       Serve(kNever);
     }
+    mode_.Enter();
   }
   keys_.resize(keys_before);  // What was typed blind is not acted on.
 }

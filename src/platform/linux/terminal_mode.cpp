@@ -7,6 +7,8 @@
 #include <array>
 #include <cerrno>
 
+#include "platform/clock.h"
+
 namespace krt {
 namespace {
 
@@ -15,10 +17,6 @@ constexpr std::string_view kEnterSequence = "\033[?1036s\033[?1049h\033[?7l\033[
 // The clearing is for terminals without an alternate screen.
 constexpr std::string_view kLeaveSequence =
     "\033[0m\033[2J\033[H\033[?1036r\033[?7h\033[?1049l\033[?25h";
-
-constexpr int kFatalSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1,
-                                 SIGUSR2, SIGALRM, SIGXCPU, SIGSEGV, SIGBUS,
-                                 SIGFPE,  SIGILL,  SIGABRT, SIGTRAP, SIGSYS};
 
 // A signal handler takes no arguments of ours, and needs a stack of its own if that is what broke.
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
@@ -31,6 +29,12 @@ void Handle(int signal_number, void (*handler)(int)) {
   action.sa_handler = handler;
   action.sa_flags = SA_RESTART | SA_ONSTACK;
   sigaction(signal_number, &action, nullptr);
+}
+
+void BlockAllSignals() {
+  sigset_t all;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, nullptr);
 }
 
 // From inside its handler. Returns only after a stop has been continued.
@@ -84,18 +88,17 @@ TerminalMode::~TerminalMode() {
 }
 
 void TerminalMode::Enter() {
-  const bool was_entered = entered_.exchange(true);
+  // In the background the program stops here until it is brought forward, and has entered nothing.
   const termios raw = RawSettings(as_found_);
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   if (nowhere_) dup2(nowhere_.get(), STDERR_FILENO);
-  if (was_entered) return;
+  if (entered_.exchange(true)) return;
   Send(kEnterSequence);
   disturbed_ = true;
 }
 
 void TerminalMode::Leave() {
-  if (!entered_) return;
-  Send(kLeaveSequence);
+  if (entered_) Send(kLeaveSequence);
   // From the background this would stop the program; the shell has taken the terminal back then.
   const pid_t foreground = tcgetpgrp(STDIN_FILENO);
   if (foreground < 0 || foreground == getpgrp()) tcsetattr(STDIN_FILENO, TCSANOW, &as_found_);
@@ -103,10 +106,16 @@ void TerminalMode::Leave() {
   entered_ = false;
 }
 
+void TerminalMode::Lend(const std::function<void()>& use) {
+  Leave();
+  for (const int signal_number : {SIGINT, SIGQUIT}) Handle(signal_number, SIG_IGN);
+  use();
+  for (const int signal_number : {SIGINT, SIGQUIT}) Handle(signal_number, OnFatalSignal);
+  Enter();
+}
+
 void TerminalMode::PrepareHandOver() {
-  sigset_t all;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, nullptr);
+  BlockAllSignals();
   RestoreErrors();
 }
 
@@ -131,19 +140,32 @@ void TerminalMode::OnSuspend(int signal_number) {
   errno = interrupted_errno;
 }
 
+void TerminalMode::OnBackgroundAccess(int signal_number) {
+  const int interrupted_errno = errno;
+  if (TerminalMode* const mode = current_mode) mode->port_.ReleaseKeyingLine();
+  TakeDefaultAction(signal_number);
+  Handle(signal_number, OnBackgroundAccess);
+  errno = interrupted_errno;
+}
+
 void TerminalMode::OnDisturbance(int /*signal_number*/) {
   if (TerminalMode* const mode = current_mode) mode->disturbed_ = true;
 }
 
 void TerminalMode::InstallHandlers() {
+  BlockAllSignals();
   current_mode = this;
   // A sanitizer may have set up a stack already, and expects to find its own when it ends.
   if (stack_t stack{}; sigaltstack(nullptr, &stack) == 0 && stack.ss_flags == SS_DISABLE) {
     stack = {.ss_sp = handler_stack.data(), .ss_size = handler_stack.size()};
     sigaltstack(&stack, nullptr);
   }
-  for (const int signal_number : kFatalSignals) Handle(signal_number, OnFatalSignal);
+  // Every signal is fatal but those named below.
+  for (int signal_number = 1; signal_number <= SIGRTMAX; ++signal_number)
+    Handle(signal_number, OnFatalSignal);
+  for (const int signal_number : {SIGCHLD, SIGURG}) Handle(signal_number, SIG_DFL);
   Handle(SIGTSTP, OnSuspend);
+  for (const int signal_number : {SIGTTIN, SIGTTOU}) Handle(signal_number, OnBackgroundAccess);
   // A FIFO without a reader and a file over its limit are faults to report, not reasons to die.
   for (const int signal_number : {SIGPIPE, SIGXFSZ}) Handle(signal_number, SIG_IGN);
 

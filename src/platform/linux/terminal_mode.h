@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -28,9 +29,11 @@ class TerminalMode {
   // Writes to it never block.
   const Descriptor& output() const { return output_; }
 
-  // Both are safe in a signal handler and harmless when repeated.
+  // Safe in a signal handler, and harmless when repeated.
   void Enter();
-  void Leave();
+
+  // Gives the terminal, as it was found, to another program for a while. Ctrl+C ends only that one.
+  void Lend(const std::function<void()>& use);
 
   // The signal mask to sleep with. Resizing and continuing get through only then, so that neither
   // can slip in between a look at TakeDisturbance and the sleep.
@@ -46,8 +49,10 @@ class TerminalMode {
  private:
   static void OnFatalSignal(int signal_number);
   static void OnSuspend(int signal_number);
+  static void OnBackgroundAccess(int signal_number);
   static void OnDisturbance(int signal_number);
 
+  void Leave();
   void InstallHandlers();
   void Send(std::string_view sequence) const;
   void RestoreErrors() const;
