@@ -29,10 +29,13 @@ double Percentile(std::vector<Duration> samples, int percent) {
 }
 double Median(const std::vector<Duration>& samples) { return Percentile(samples, 50); }
 
+constexpr double kNoFloor = -1;
+
 void Report(const std::string& figure, double value, const char* unit, double floor,
             double target) {
-  std::printf("%-46s %9.3f %9.3f %9.3f  %-3s %s\n", figure.c_str(), value, floor, target, unit,
-              value <= target ? "" : "MISSED");
+  std::printf("%-46s %9.3f ", figure.c_str(), value);
+  floor == kNoFloor ? std::printf("%9s", "-") : std::printf("%9.3f", floor);
+  std::printf(" %9.3f  %-3s%s\n", target, unit, value <= target ? "" : "MISSED");
   std::fflush(stdout);
 }
 
@@ -145,14 +148,16 @@ void MeasureWaiting() {
   }
   std::vector<Duration> used_before;
   for (const auto& suite : suites) used_before.push_back(suite->terminal->ProcessorTime());
+  const PseudoTerminal cat({"cat"});
+  cat.Time("x", "x");
+  const Duration cat_before = cat.ProcessorTime();
   std::this_thread::sleep_for(kLength);
+  const double floor = 100.0 * (cat.ProcessorTime() - cat_before) / kLength;
   for (int i = 0; const auto& suite : suites) {
     const PseudoTerminal& terminal = *suite->terminal;
     Report("processor while waiting, " + terminal.ProgramName(),
-           100.0 * (terminal.ProcessorTime() - used_before[i++]) / kLength, "%", 0, 0.15);
+           100.0 * (terminal.ProcessorTime() - used_before[i++]) / kLength, "%", floor, 0.15);
   }
-  const PseudoTerminal cat({"cat"});
-  cat.Time("x", "x");
   for (const auto& suite : suites) {
     Report("peak resident memory, " + suite->terminal->ProgramName(),
            suite->terminal->PeakResidentKilobytes() / 1024.0, "MB",
@@ -185,7 +190,7 @@ void MeasureSpeeds(const Suite& suite) {
     const std::vector<Mark> marks = TakeMarks(suite);
     const double sent = kWords * 60.0s / (marks.back().start - marks.front().start);
     Report("speed sent against " + std::to_string(speed) + " shown",
-           std::abs(sent / speed - 1) * 100, "%", 0, 1);
+           std::abs(sent / speed - 1) * 100, "%", kNoFloor, 1);
 
     const MorseTiming timing = KeyerSpeed(speed, 25'000 / 18'500.0).Timing();
     for (const Mark& mark : marks) {
@@ -203,6 +208,8 @@ void MeasureKeyingDelays(const Suite& suite) {
   suite.terminal->Send(Bytes(55, '-'));  // At 10 words a minute, so that ESC falls in a dash.
   std::vector<Duration> key_downs;
   std::vector<Duration> key_ups;
+  std::vector<Duration> floors;
+  const PseudoTerminal cat({"cat"});
   for (int i = 0; i < 21; ++i) {
     suite.terminal->Read(100ms);
     const Instant pressed = Now();
@@ -214,9 +221,11 @@ void MeasureKeyingDelays(const Suite& suite) {
     const Mark mark = TakeMarks(suite).at(0);
     key_downs.push_back(mark.start - pressed);
     key_ups.push_back(mark.end - escaped);
+    floors.push_back(cat.Time("Q", "Q"));
   }
-  Report("function key to key down, worst", Percentile(key_downs, 100), "ms", 0, 3);
-  Report("ESC to key up, worst", Percentile(key_ups, 100), "ms", 0, 30);
+  Report("function key to key down, worst", Percentile(key_downs, 100), "ms",
+         Percentile(floors, 100), 3);
+  Report("ESC to key up, worst", Percentile(key_ups, 100), "ms", Percentile(floors, 100), 30);
 }
 
 }  // namespace
