@@ -21,9 +21,9 @@ struct LogCheck {
 
 struct ChooserRules {
   TextView title = u"Inicia Concurso de FONIA ";
-  TextView blinking_title = u"";
+  TextView blinking_title;
   Colour hours_colour = kWhite;
-  TextView duplicates_time = u"";  // Shown under the hours, if there is one.
+  TextView duplicates_time;  // Shown under the hours, if there is one.
   bool checks_hour = true;
 
   // The question about a log that exists, which is called by its name unless there is a word here.

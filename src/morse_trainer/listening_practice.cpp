@@ -11,7 +11,7 @@ struct Option {
   Position place;
   Colour colour;
   TextView line;
-  TextView signs = u"";
+  TextView signs;
 };
 
 constexpr int kEqualSignsOption = 0;
