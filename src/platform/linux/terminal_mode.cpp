@@ -24,11 +24,35 @@ std::atomic<TerminalMode*> current_mode = nullptr;
 std::array<char, 64 << 10> handler_stack;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
-void Handle(int signal_number, void (*handler)(int)) {
+void Handle(int signal_number, void (*handler)(int), const sigset_t* held_back = nullptr) {
   struct sigaction action {};
   action.sa_handler = handler;
   action.sa_flags = SA_RESTART | SA_ONSTACK;
+  if (held_back != nullptr) action.sa_mask = *held_back;
   sigaction(signal_number, &action, nullptr);
+}
+
+sigset_t OnlyContinue() {
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, SIGCONT);
+  return only;
+}
+
+// A shell reports the job stopped as soon as its first process stops, so a quick `fg` can continue
+// this one before it has stopped itself. Stopping then would leave it stopped for good.
+bool IsContinuedAlready() {
+  sigset_t pending;
+  sigpending(&pending);
+  return sigismember(&pending, SIGCONT) == 1;
+}
+
+// A continue left over from before the stop request says nothing about this one.
+void ForgetContinue() {
+  const sigset_t only = OnlyContinue();
+  const timespec now{};
+  while (sigtimedwait(&only, nullptr, &now) == SIGCONT) {
+  }
 }
 
 void BlockAllSignals() {
@@ -132,10 +156,12 @@ void TerminalMode::OnSuspend(int signal_number) {
   if (mode == nullptr) return;
   const int interrupted_errno = errno;
   const bool was_entered = mode->entered_;
+  ForgetContinue();
   mode->port_.ReleaseKeyingLine();
   mode->Leave();
-  TakeDefaultAction(signal_number);
-  Handle(signal_number, OnSuspend);
+  if (!IsContinuedAlready()) TakeDefaultAction(signal_number);
+  const sigset_t held_back = OnlyContinue();
+  Handle(signal_number, OnSuspend, &held_back);
   if (was_entered) mode->Enter();
   errno = interrupted_errno;
 }
@@ -164,7 +190,8 @@ void TerminalMode::InstallHandlers() {
   for (int signal_number = 1; signal_number <= SIGRTMAX; ++signal_number)
     Handle(signal_number, OnFatalSignal);
   for (const int signal_number : {SIGCHLD, SIGURG}) Handle(signal_number, SIG_DFL);
-  Handle(SIGTSTP, OnSuspend);
+  const sigset_t held_back = OnlyContinue();
+  Handle(SIGTSTP, OnSuspend, &held_back);
   for (const int signal_number : {SIGTTIN, SIGTTOU}) Handle(signal_number, OnBackgroundAccess);
   // A FIFO without a reader and a file over its limit are faults to report, not reasons to die.
   for (const int signal_number : {SIGPIPE, SIGXFSZ}) Handle(signal_number, SIG_IGN);
