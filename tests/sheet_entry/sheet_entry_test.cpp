@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "keyer/cw_logger.h"
 #include "phone/phone_logger.h"
 #include "support/station_machine.h"
 
@@ -21,10 +22,11 @@ class SheetEntry : public testing::Test, protected StationMachine {
     Type(u" F");
   }
 
-  void Open() {
-    const bool exists = disk.Get(kLog).has_value();
-    ReachHeaderForm();
-    Type(exists ? u"\rtest\r\r" : u"\rtest\r");
+  // The contest of that name and kind, which is in the file at `path`.
+  void Open(TextView name = u"test", TextView kind_key = u"F", const char* path = kLog) {
+    const bool exists = disk.Get(path).has_value();
+    Launch(SheetEntryStartup);
+    Type(Concat(u" ", kind_key, u"\r", name, exists ? u"\r\r" : u"\r"));
     TakeTones();
   }
 
@@ -45,12 +47,60 @@ TEST_F(SheetEntry, ASheetScoresAsTheLiveContestAndContinuesIt) {
   Type(u"2210LU1AA\r1\r\rCE3AA\r2\r10LU1AA\r3\r");
   const auto all = Logged("LIVE.FO");
   EXPECT_EQ(Logged(kLog), std::vector(all.begin(), all.begin() + 3));
+  EXPECT_EQ(Log(kLog).SavedScore().totals,
+            (Totals{.points = 2, .province_mults = 1, .prefix_mults = 2, .dxcc_mults = 2}));
   Type(u"\rKA1AA\r4\r");
   EXPECT_EQ(Logged(kLog).size(), 3U);  // Only listed countries can be typed from a sheet,
 
   disk.Put(kLog, live);
   Open();
   EXPECT_EQ(disk.Get(kLog), live);  // but one that is in the log stays.
+}
+
+// Each live logger and the sheet take turns at one log, and every turn keeps what the others wrote:
+// the sheet's own annulment too.
+TEST_F(SheetEntry, ALogContinuesInTheLiveLoggerOfItsKind) {
+  struct Case {
+    ProgramEntry live_logger;
+    Duration live_time;
+    TextView kind_key;
+    const char* path;
+    TextView sheet_time;
+  };
+  const Case cases[] = {
+      {PhoneLoggerStartup, 22h + 10min, u"F", "BOTH.FO", u"2215"},
+      {CwLoggerStartup, 20h + 10min, u"C", "BOTH.CW", u"2015"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    SetTime(c.live_time);
+    Launch(c.live_logger);
+    Wait(6s);
+    Type(u"both\rLU1AA\r1\rCE3AA\r2\r");
+    Press(Key::kAltX);
+    const auto live = Logged(c.path);
+    ASSERT_EQ(live.size(), 2U);
+
+    Open(u"both", c.kind_key, c.path);
+    Type(Concat(c.sheet_time, u"LU2HH\r3\r\rLU3AB\r0000\r"));
+    Press(Key::kF9);
+    const auto sheet = Logged(c.path);
+    ASSERT_EQ(sheet.size(), 4U);
+    EXPECT_EQ(std::vector(sheet.begin(), sheet.begin() + 2), live);
+    EXPECT_THAT(sheet.back(), EndsWith("0000 ANU"));
+
+    SetTime(c.live_time + 10min);
+    Launch(c.live_logger);
+    Wait(6s);
+    Type(u"both\r\rLU3AB\r5\r");
+    Press(Key::kAltX);
+    const auto both = Logged(c.path);
+    ASSERT_EQ(both.size(), 5U);
+    EXPECT_EQ(std::vector(both.begin(), both.begin() + 4), sheet);
+    EXPECT_THAT(both.back(), EndsWith(" 005 X"));
+    EXPECT_EQ(Log(c.path).SavedScore().totals,
+              (Totals{.points = 4, .province_mults = 2, .prefix_mults = 4, .dxcc_mults = 2}));
+  }
 }
 
 TEST_F(SheetEntry, TimesMustFitTheContestAndTheSheet) {
@@ -127,6 +177,10 @@ TEST_F(SheetEntry, DeletionInsertionAndAnnulmentRenumberAndRescore) {
   Press(Key::kUp, 2);
   Type(u"\r\b0000\r");
   EXPECT_THAT(Logged(kLog), ElementsAre(EndsWith("*#X"), EndsWith("0000 ANU"), EndsWith("*X")));
+  const ContestLog log = Log(kLog);
+  EXPECT_EQ(log.QsoCount(), 3);
+  EXPECT_EQ(log.SavedScore().totals,
+            (Totals{.points = 2, .province_mults = 2, .prefix_mults = 2, .dxcc_mults = 1}));
 }
 
 TEST_F(SheetEntry, AnAbandonedInsertionLeavesNoTrace) {
