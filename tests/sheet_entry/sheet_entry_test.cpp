@@ -218,6 +218,14 @@ TEST_F(SheetEntry, TheSheetHolds250) {
   Press(Key::kAltI);
   EXPECT_TRUE(Buzzed());
   EXPECT_EQ(Logged(kLog).back(), "22:01 CX1AA 59 250 59 001 #X");
+
+  const Bytes too_long = MakeLog(MakeContacts(ManyCallsigns(251), u"22:01"));
+  disk.Put(kLog, too_long);
+  Open();
+  EXPECT_TRUE(Shows("Este ARCHIVO tiene 251 contactos y aquí entran 250"));
+  Type(u"\r");
+  EXPECT_EQ(successor(), Program::kMenu);
+  EXPECT_EQ(disk.Get(kLog), too_long);
 }
 
 TEST_F(SheetEntry, AnOldModelLogIsLoadedAfterANotice) {
