@@ -73,12 +73,15 @@ TEST_F(SheetEntry, ALogContinuesInTheLiveLoggerOfItsKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    SetTime(c.live_time);
-    Launch(c.live_logger);
-    Wait(6s);
-    Type(u"both\rLU1AA\r1\rCE3AA\r2\r");
-    Press(Key::kAltX);
-    const auto live = Logged(c.path);
+    const auto work_live = [&](Duration time, TextView keys) {
+      SetTime(time);
+      Launch(c.live_logger);
+      Wait(6s);
+      Type(keys);
+      Press(Key::kAltX);
+      return Logged(c.path);
+    };
+    const auto live = work_live(c.live_time, u"both\rLU1AA\r1\rCE3AA\r2\r");
     ASSERT_EQ(live.size(), 2U);
 
     Open(u"both", c.kind_key, c.path);
@@ -89,12 +92,7 @@ TEST_F(SheetEntry, ALogContinuesInTheLiveLoggerOfItsKind) {
     EXPECT_EQ(std::vector(sheet.begin(), sheet.begin() + 2), live);
     EXPECT_THAT(sheet.back(), EndsWith("0000 ANU"));
 
-    SetTime(c.live_time + 10min);
-    Launch(c.live_logger);
-    Wait(6s);
-    Type(u"both\r\rLU3AB\r5\r");
-    Press(Key::kAltX);
-    const auto both = Logged(c.path);
+    const auto both = work_live(c.live_time + 10min, u"both\r\rLU3AB\r5\r");
     ASSERT_EQ(both.size(), 5U);
     EXPECT_EQ(std::vector(both.begin(), both.begin() + 4), sheet);
     EXPECT_THAT(both.back(), EndsWith(" 005 X"));
