@@ -50,6 +50,8 @@ class PhoneLogger {
       return EntryEvent::kNothing;
     if (key != Key::kF5) return CallFieldKeyAcceptingOnRight(logger_, key);
     call_areas_.CallAreaPanelToggle();
+    // The contacts that the panel hid come back with the score panel.
+    if (!logger_.panel.is_covered()) LogWindow(logger_);
     return EntryEvent::kNothing;
   }
 

@@ -61,8 +61,9 @@ TEST_F(Phone, ThePanelListsCommittedContactsByDigit) {
   Press(Key::kF5);
   EXPECT_EQ(Row(3),
             "║    Bs.As     DE   ║   Puntos por QSO.........        4   ║    La Rioja  S    ║");
+  EXPECT_EQ(ContactRow(9), "22:01 LU3AA      599  005 599  105 -D-");  // The hidden ones too.
   EXPECT_EQ(Row(17),
-            "╠═══════════════════╣                                      ║    Perú      OA   ║");
+            "╠═══════════════════╣22:01 LU3AA      599  013 599  113 -D-║    Perú      OA   ║");
 }
 
 TEST_F(Phone, TheNearEndClosesThePanelAndTheEndIsSilent) {
