@@ -63,6 +63,13 @@ void SetNumber(RecordFile& records, int record, Field field, int value) {
   records.SetText(record, field, Right(NumberText(value), field.width));
 }
 
+bool HasCounts(const RecordFile& records) {
+  for (int record = kFirstCountsRecord; record <= kLastCountsRecord; ++record) {
+    if (!records.GetText(record, {0, ContestLog::kRecordLength}).empty()) return true;
+  }
+  return false;
+}
+
 void SetOriginRecord(RecordFile& records, int record, TextView origin_text) {
   SetRecord(records, record, {u" »» Z", u".V.R", u"T K.", origin_text, u" Ne", u"gro", u" ««"});
 }
@@ -143,6 +150,8 @@ void ContestLog::SetContacts(std::span<const QsoRecord> contacts, const Score& s
   SetNumber(records_, kHeaderRecord, header::kPrefixMults, score.totals.prefix_mults);
   SetNumber(records_, kHeaderRecord, header::kDxccMults, score.totals.dxcc_mults);
   records_.SetText(kHeaderRecord, header::kModelMarker, kCurrentMarker);
+  // The counts are first written with the first contact: a log left without any has none.
+  if (contacts.empty() && !HasCounts(records_)) return;
   for (AreaNumber area = 1; area <= kLastStoredArea; ++area) {
     SetNumber(records_, CountRecord(area), CountField(area), score.area_count[area]);
   }

@@ -17,6 +17,7 @@ constexpr TextView kOldModelNotice[] = {kOldModelLine1, kOldModelLine2,
 constexpr LogCheck kLogChecks[] = {kClubMarkCheck, {IsOldModel, kOldModelNotice, u"continua.."}};
 
 constexpr LoggerRules kCwRules{
+    .title = kSuiteTitle.substr(0, kSuiteTitle.size() - 1),  // One blank short of the others.
     .chooser = {.title = u"Inicia Concurso de ",
                 .blinking_title = u"CW",
                 .duplicates_time = u"22:30",

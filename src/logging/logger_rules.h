@@ -5,6 +5,7 @@
 
 #include "contest/contest_log.h"
 #include "widgets/contest_screen.h"
+#include "widgets/title_screen.h"
 
 namespace krt {
 
@@ -79,6 +80,7 @@ struct ClockRules {
 };
 
 struct LoggerRules {
+  TextView title = kSuiteTitle;
   FrameStyle frame = kLoggerFrame;
   int upper_area_columns = 50;
   int lower_area_columns = 65;

@@ -14,7 +14,7 @@ void UpperAreaClear(const Ui& ui, const LoggerRules& rules) {
 
 void ShowLoggerTitle(const Ui& ui, const LoggerRules& rules) {
   UpperAreaClear(ui, rules);
-  SlowPrint(ui, kTitlePlace, kYellow, kSuiteTitle);
+  SlowPrint(ui, kTitlePlace, kYellow, rules.title);
 }
 
 void StartupClick(const Ui& ui) { ui.Click(kConfirmClick, 3); }

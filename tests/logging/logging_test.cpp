@@ -103,6 +103,16 @@ TEST_F(Logging, AContestGivesItsFile) {
   EXPECT_EQ(Record(50), never_written);
 }
 
+TEST_F(Logging, AContestLeftWithoutContactsGetsItsHeaderButNoCounts) {
+  OpenNew();
+  Press(Key::kAltX);
+  EXPECT_EQ(disk.Get(kLog)->size(), 49U * 47);
+  EXPECT_EQ(Record(1), " 0    0   0   0                        0    kvt");
+  EXPECT_EQ(Record(2), "\0\0    1   25 LU1ZZV                    0    KVT"s);
+  for (const int filler : {7, 19, 28, 49}) EXPECT_THAT(Record(filler), EndsWith("Negro \xAE\xAE"));
+  for (int counts = 20; counts <= 27; ++counts) EXPECT_EQ(Record(counts), Bytes(47, '\0'));
+}
+
 TEST_F(Logging, BytesThatTheLoggerDoesNotOwnAreKept) {
   Bytes log = MakeLog(MakeContacts({u"LU1AA"})) + Bytes(47, 'x') + "trailer";
   log.replace(41, 3, "abc");
