@@ -55,13 +55,25 @@ void LogWindow(const Logger& logger) {
                   logger.rules.panel.marks);
 }
 
+namespace {
+
+// The near-end time may close a panel that covered the upper contact rows, which then come back.
+Instant TickContestClock(Logger& logger) {
+  const bool was_covered = logger.panel.is_covered();
+  const Instant due = logger.clock.Tick();
+  if (was_covered && !logger.panel.is_covered()) LogWindow(logger);
+  return due;
+}
+
+}  // namespace
+
 Key WaitOnLoggingScreen(Logger& logger, KeyWaitDuties duties) {
   const Ui& ui = logger.ui;
   while (true) {
     Instant due = ui.clock.AfterSecondChanges(1);
     if (duties.clears_messages && ui.clock.Now() >= logger.messages.clear_at())
       logger.messages.Clear();
-    if (duties.runs_contest_clock) due = std::min(due, logger.clock.Tick());
+    if (duties.runs_contest_clock) due = std::min(due, TickContestClock(logger));
     if (duties.clears_messages) due = std::min(due, logger.messages.clear_at());
     if (const std::optional<Key> key = KeyWaitWithClock(ui, kBrightWhite, due, kLoggerClock))
       return *key;

@@ -68,11 +68,12 @@ TEST_F(Phone, ThePanelListsCommittedContactsByDigit) {
 
 TEST_F(Phone, TheNearEndClosesThePanelAndTheEndIsSilent) {
   SetTime(22h + 56min);
-  Open();
+  Open(std::vector<Text>(16, u"LU3AA"));
   Press(Key::kF5);
   Wait(1min);
   EXPECT_TRUE(Shows("Total de Puntos"));
-  EXPECT_EQ(ColourAt({2, 6}), kBlack.Blinking().On(kWhite));
+  EXPECT_EQ(ContactRow(9), "22:01 LU3AA      599  002 599  102 -D-");  // The hidden ones too.
+  EXPECT_EQ(ColourAt({3, 6}), kBlack.Blinking().On(kWhite));
   TakeTones();
   Wait(3min);
   EXPECT_TRUE(Shows(" HORARIO ???? "));
