@@ -118,22 +118,23 @@ bool CwKeyer::KeyerNextCharacter() {
   if (const std::optional<Key> key = ui_.keyboard.Poll(); key && !TakeKey(*key)) return false;
 
   if (!schedule_) schedule_.emplace(ui_);
-  const MorseTiming timing = speed_.Timing();  // A new speed waits for the next character.
   for (const Character element : MorseTable(send_buffer_[send_position_++])) {
-    if (!SendElement(element == u'-' ? timing.dash : timing.dot)) return false;
-    if (!CountPasses(timing.element_gap)) return false;
+    if (!SendElement(element == u'-' ? &MorseTiming::dash : &MorseTiming::dot)) return false;
+    if (!CountPasses(&MorseTiming::element_gap)) return false;
   }
-  return CountPasses(timing.character_gap);
+  return CountPasses(&MorseTiming::character_gap);
 }
 
-bool CwKeyer::SendElement(int passes) {
+bool CwKeyer::SendElement(SignalPart part) {
   const KeyDown key_down(ui_.port);
-  return CountPasses(passes);
+  return CountPasses(part);
 }
 
-bool CwKeyer::CountPasses(int passes) {
+// The length is looked up again after every key, so that a new speed acts on the running element.
+bool CwKeyer::CountPasses(SignalPart part) {
   schedule_->Restart();
-  while (schedule_->count() < passes) {
+  for (int passes = speed_.Timing().*part; schedule_->count() < passes;
+       passes = speed_.Timing().*part) {
     if (const std::optional<Key> key = schedule_->RunTo(passes); key && !TakeKey(*key))
       return false;
   }

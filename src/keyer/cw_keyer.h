@@ -38,10 +38,13 @@ class CwKeyer {
   End Abort();
   Key NextTypedKey();
 
+  // One of the lengths of MorseTiming.
+  using SignalPart = int MorseTiming::*;
+
   // These return false when the sending is aborted.
   bool KeyerNextCharacter();
-  bool SendElement(int passes);
-  bool CountPasses(int passes);
+  bool SendElement(SignalPart part);
+  bool CountPasses(SignalPart part);
   bool TakeKey(Key key);
 
   const Ui& ui_;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "keyer/cw_logger.h"
+#include "keyer/keyer_speed.h"
+#include "platform/timing_passes.h"
 #include "support/morse_decoder.h"
 #include "support/station_machine.h"
 
@@ -129,6 +131,18 @@ TEST_F(Keyer, KeysInMidElementNeverSpoilACharacter) {
   TypeAhead(Key::kF1);
   Press(Key::kF1);
   EXPECT_EQ(Sent(), "CQ TEST LU1ZZV KCQ TEST LU1ZZV KCQ TEST LU1ZZV KCQ TEST LU1ZZV K");
+}
+
+TEST_F(Keyer, ASpeedKeyActsOnTheRunningElement) {
+  Open();
+  Press(Key::kF1);
+  Wait(50ms);
+  Press(Key::kAltF10, 2);
+  Wait(1s);
+  const Mark dash = KeyedMarks(port.writes).at(0);
+  EXPECT_EQ(dash.end - dash.start,
+            KeyerSpeed(17, 25'000 / 18'500.0).Timing().dash * TimingPasses::kPassLength);
+  EXPECT_EQ(Sent(), "CQ TEST LU1ZZV K");
 }
 
 TEST_F(Keyer, TheTonesOfTheBoxStretchNoGap) {
