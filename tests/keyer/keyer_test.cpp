@@ -207,6 +207,19 @@ TEST_F(Keyer, EditedMessagesComeBackAtTheNextStart) {
   EXPECT_EQ(SentBy(Key::kF4), "LU1ZZV");
 }
 
+TEST_F(Keyer, ADefaultLongerThanARecordIsEditedCutAndSentWhole) {
+  SetStation(station_record::kCallsign, u"LU1ZZV/MOVIL");
+  Open();
+  Press(Key::kShiftF1);
+  EXPECT_EQ(TextAt({16, 25}, 22), "CQ TEST LU1ZZV/MOVIL_ ");
+  TakeTones();
+  Type(u"X");
+  EXPECT_TRUE(Buzzed());
+  Type(u"\033");
+  EXPECT_EQ(Stored(111), u"CQ TEST LU1ZZV/MOVIL");
+  EXPECT_EQ(SentBy(Key::kF1), "CQ TEST LU1ZZV/MOVIL K");
+}
+
 TEST_F(Keyer, InvalidRecordsTakeTheirDefaults) {
   SetStation(111, u"QRZ");
   SetStation(112, u"7");
