@@ -157,17 +157,25 @@ TEST_F(Keyer, TheTonesOfTheBoxStretchNoGap) {
 
 TEST_F(Keyer, EscapeAndAltKReleaseTheLineAtOnce) {
   Open();
-  for (const Key key : {Key::kEscape, Key::kAltK}) {
-    Press(Key::kF1);
-    Wait(100ms);
-    EXPECT_EQ(TextAt({16, 25}, 16), "CQ TEST LU1ZZV K");
-    EXPECT_EQ(port.data, kKeyingLine);
-    const Instant pressed = clock.Now();
-    Press(key);
-    EXPECT_EQ(port.data, 0);
-    EXPECT_EQ(port.writes.back().time, pressed);
-    EXPECT_EQ(TakeTones().back(), (Tone{350, 1}));
-    EXPECT_FALSE(Shows("transmitiendo"));
+  for (const bool by_keyboard : {false, true}) {
+    for (const Key key : {Key::kEscape, Key::kAltK}) {
+      if (by_keyboard) {
+        Press(Key::kAltK);
+        Type(u"T");
+      } else {
+        Press(Key::kF1);
+      }
+      Wait(100ms);
+      EXPECT_EQ(TextAt({16, 25}, 16), by_keyboard ? "T               " : "CQ TEST LU1ZZV K");
+      EXPECT_EQ(port.data, kKeyingLine);
+      const Instant pressed = clock.Now();
+      Press(key);
+      EXPECT_EQ(port.data, 0);
+      EXPECT_EQ(port.writes.back().time, pressed);
+      EXPECT_EQ(TakeTones().back(), (Tone{350, 1}));
+      EXPECT_FALSE(Shows("transmitiendo"));
+      EXPECT_EQ(TextAt({24, 62}, 10), "CW        ");
+    }
   }
 }
 
@@ -175,6 +183,8 @@ TEST_F(Keyer, KeyboardSendingSendsWhatIsTyped) {
   Open();
   Press(Key::kAltK);
   EXPECT_EQ(TextAt({24, 67}, 7), "TECLADO");
+  Press(Key::kAltF10);
+  EXPECT_EQ(TextAt({24, 62}, 10), "CW   V= 16");
   const Text backlog = Repeat(u'E', 55);
   Type(u"cq+ (\\*" + backlog);
   EXPECT_EQ(Sent(), "CQ (\\*" + ToUtf8(backlog));
