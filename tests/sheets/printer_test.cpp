@@ -43,6 +43,7 @@ class SheetPrinter : public testing::Test, protected StationMachine {
   void Load(const std::vector<QsoRecord>& contacts) {
     disk.Put("TEST.CW", MakeLog(contacts));
     printer.paper.clear();
+    printer.write_starts.clear();
     Launch(PrinterStartup);
     Type(u"C\r");
   }
@@ -167,12 +168,15 @@ TEST_F(SheetPrinter, ACheckLogSaysSoAndItsPromptsStayOnScreen) {
   EXPECT_TRUE(Shows("la última............"));
 }
 
-TEST_F(SheetPrinter, AFaultAtAnyByteCostsNothing) {
-  PrintWholeSheet(1);
+TEST_F(SheetPrinter, AFaultAtAnyWriteOrByteCostsNothing) {
+  PrintWholeSheet(51);
   const Bytes faultless = printer.paper;
-  for (std::size_t at = 0; at < faultless.size(); at += 7) {
+  std::vector<std::size_t> fault_places = printer.write_starts;
+  ASSERT_EQ(fault_places.size(), 4U);  // Two contact pages and the summary's two halves.
+  for (std::size_t at = 1; at < faultless.size(); at += 13) fault_places.push_back(at);
+  for (const std::size_t at : fault_places) {
     printer.fault_at = at;
-    PrintWholeSheet(1);
+    PrintWholeSheet(51);
     ASSERT_EQ(printer.paper, faultless) << at;
   }
 
@@ -184,6 +188,51 @@ TEST_F(SheetPrinter, AFaultAtAnyByteCostsNothing) {
   Type(u"\033");
   EXPECT_TRUE(Shows("DATOS A IMPRIMIR"));
   EXPECT_EQ(printer.paper.size(), 10U);
+}
+
+TEST_F(SheetPrinter, ControlCharactersInTheDataReachThePaperAsBlanks) {
+  const auto print = [this](TextView time, TextView name, TextView address) {
+    SetStation(station_record::kOperatorName, name);
+    SetStation(station_record::kAddress, address);
+    ReachDataForm(MakeContacts({u"LU1AA"}, time));
+    Type(u"91");
+    while (!successor()) Type(u"\r");
+    return printer.paper;
+  };
+  EXPECT_EQ(print(u"20\03310", u"Juan\033Perez", u"Calle\f1"),
+            print(u"20 10", u"Juan Perez", u"Calle 1"));
+}
+
+TEST_F(SheetPrinter, EachLoadStartsClean) {
+  const Bytes counted_in_binary = MakeLog(MakeContacts(ManyCallsigns(12))).replace(0, 2, {12, 0});
+  disk.Put("NEW.CW", MakeLog(MakeContacts({u"LU1AA", u"VK2AA", u"CE3AA"})));
+  disk.Put("OLD.CW", Bytes(counted_in_binary).replace(44, 3, "KVT"));
+  disk.Put("ZERO.CW", counted_in_binary);
+  Launch(PrinterStartup);
+  const auto pick = [this](int place) {
+    Type(u"C");
+    Press(Key::kDown, place - 1);
+    Type(u"\r");
+  };
+
+  pick(2);
+  EXPECT_TRUE(Shows("este archivo es modelo 1998"));
+  Type(u"\r");
+  EXPECT_EQ(TextAt({23, 43}, 4), " 012");
+  Press(Key::kF1);
+  Type(u"\033");
+  pick(1);
+  EXPECT_EQ(TextAt({23, 43}, 4), " 003");
+  EXPECT_EQ(TextAt({17, 62}, 13), " 1 Otros DXCC");
+  Press(Key::kF1);
+  Type(u"\033");
+  pick(3);
+  EXPECT_TRUE(Shows("NO TIENE NINGUN QSO!!!"));
+  for (int row = 3; row <= 6; ++row) EXPECT_EQ(TextAt({row, 54}, 3), row == 4 ? "0+0" : "  0");
+  for (int row = 2; row <= 17; ++row) {
+    EXPECT_EQ(TextAt({row, 3}, 2), "  ") << row;
+    EXPECT_EQ(TextAt({row, 62}, 2), "  ") << row;
+  }
 }
 
 TEST_F(SheetPrinter, TheFormsInsistOnCompleteDataAndSaveNone) {

@@ -93,6 +93,19 @@ TEST_F(Viewer, OldEmptyAndOverlongLogsAreSaidToBeSo) {
   EXPECT_TRUE(Buzzed());
 }
 
+TEST_F(Viewer, AnUnreadableLogLeadsBackToTheChoiceOfKind) {
+  disk.Put("TEST.CW", MakeLog(MakeContacts({u"LU1AA"})));
+  Launch(ViewerStartup);
+  Type(u"C");
+  disk.FailAfter(0, MemoryDisk::Failing::kOnce, FaultCode::kDiskError);
+  Type(u"\r");
+  EXPECT_TRUE(Shows("Se ha producido un ERROR ??"));
+  Type(u" ");
+  EXPECT_TRUE(Shows("VISUALIZA CONCURSOS"));
+  Type(u"C\r");
+  EXPECT_EQ(CursorCallsign(), "LU1AA");
+}
+
 TEST_F(Viewer, WritesTheNameTablesEvenWhenLeftAtOnce) {
   SetStation(130, u"");
   Launch(ViewerStartup);
