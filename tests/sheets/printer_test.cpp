@@ -160,10 +160,15 @@ TEST_F(SheetPrinter, ACheckLogSaysSoAndItsPromptsStayOnScreen) {
   Type(u"29\r");
   EXPECT_EQ(Station().Number(station_record::kCategory), 9);
   for (int i = 0; i < 20; ++i) Type(u"94 \r\r\r");
-  EXPECT_THAT(printer.paper,
-              HasSubstr(Lines(
-                  {"\033k\0"s, "                   DEJO CONSTANCIA, QUE LA PRESENTE  PLANILLA DEBE",
-                   "                   CONSIDERARSE EN LA MODALIDAD DE CHECK LOG.-----", ""})));
+  EXPECT_THAT(printer.paper, HasSubstr(Lines({"         Categoría: CHECK LOG           "})));
+  std::vector<std::string> lines{
+      "\033k\0"s, "                   DEJO CONSTANCIA, QUE LA PRESENTE  PLANILLA DEBE",
+      "                   CONSIDERARSE EN LA MODALIDAD DE CHECK LOG.-----"};
+  lines.resize(lines.size() + 9);
+  lines.push_back(std::string(49, ' ') + std::string(25, '_'));
+  Bytes expected;
+  for (const std::string& line : lines) expected += Lines({line});
+  EXPECT_THAT(printer.paper, HasSubstr(expected));
   Type(u"94");
   EXPECT_TRUE(Shows("la última............"));
 }
