@@ -93,13 +93,15 @@ TEST_F(Viewer, OldEmptyAndOverlongLogsAreSaidToBeSo) {
   EXPECT_TRUE(Buzzed());
 }
 
-TEST_F(Viewer, AnUnreadableLogLeadsBackToTheChoiceOfKind) {
+TEST_F(Viewer, AnUnreadableListLeadsBackToTheChoiceOfKind) {
   disk.Put("TEST.CW", MakeLog(MakeContacts({u"LU1AA"})));
   Launch(ViewerStartup);
+  disk.before_operation = [](std::string_view, const Path& path) {
+    if (path == "archivow") throw Fault(FaultCode::kDiskError, path);
+  };
   Type(u"C");
-  disk.FailAfter(0, MemoryDisk::Failing::kOnce, FaultCode::kDiskError);
-  Type(u"\r");
   EXPECT_TRUE(Shows("Se ha producido un ERROR ??"));
+  disk.Mend();
   Type(u" ");
   EXPECT_TRUE(Shows("VISUALIZA CONCURSOS"));
   Type(u"C\r");
