@@ -40,8 +40,16 @@ Bytes LastEnd(const std::string& label) {
 
 class SheetPrinter : public testing::Test, protected StationMachine {
  protected:
+  // However it was printed, the log is as it was.
+  void TearDown() override {
+    if (log_) {
+      EXPECT_EQ(disk.Get("TEST.CW"), log_);
+    }
+  }
+
   void Load(const std::vector<QsoRecord>& contacts) {
-    disk.Put("TEST.CW", MakeLog(contacts));
+    log_ = MakeLog(contacts);
+    disk.Put("TEST.CW", *log_);
     printer.paper.clear();
     printer.write_starts.clear();
     Launch(PrinterStartup);
@@ -60,6 +68,9 @@ class SheetPrinter : public testing::Test, protected StationMachine {
     Type(u"91");
     while (!successor()) Type(u"\r");
   }
+
+ private:
+  std::optional<Bytes> log_;
 };
 
 TEST_F(SheetPrinter, ASheetOfOneContact) {

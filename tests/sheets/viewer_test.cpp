@@ -9,7 +9,15 @@ namespace {
 
 class Viewer : public testing::Test, protected StationMachine {
  protected:
+  // However it was browsed, the log is as it was.
+  void TearDown() override {
+    if (log_) {
+      EXPECT_EQ(disk.Get("TEST.CW"), log_);
+    }
+  }
+
   void View(const Bytes& log) {
+    log_ = log;
     disk.Put("TEST.CW", log);
     disk.MakeReadOnly("TEST.CW");
     Launch(ViewerStartup);
@@ -18,6 +26,9 @@ class Viewer : public testing::Test, protected StationMachine {
   }
 
   std::string CursorCallsign() const { return TextAt({23, 28}, 5); }
+
+ private:
+  std::optional<Bytes> log_;
 };
 
 TEST_F(Viewer, ShowsTheLogAsItWasSaved) {
