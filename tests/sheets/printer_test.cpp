@@ -75,7 +75,7 @@ class SheetPrinter : public testing::Test, protected StationMachine {
 
 TEST_F(SheetPrinter, ASheetOfOneContact) {
   ReachDataForm(MakeContacts({u"LU1AA/PORTABLE/H"}));
-  Type(u"91  ¿Qué?\b!\r\rtres\r");
+  Type(u"91  ¿Qué?\b!\r\r" + Repeat(u'x', 48) + u"\r");
   EXPECT_EQ(Row(15), "              Juan ==> aguante !!!!");
   const std::string signature(49, ' ');
   EXPECT_EQ(
@@ -115,7 +115,7 @@ TEST_F(SheetPrinter, ASheetOfOneContact) {
                  "             Observaciones:\033k\4",
                  "             Qué!",
                  "             ",
-                 "             tres",
+                 "             " + std::string(47, 'x'),
                  "\033k\0"s,
                  "",
                  "",
@@ -167,9 +167,15 @@ TEST_F(SheetPrinter, FiftyContactsFillAPage) {
 }
 
 TEST_F(SheetPrinter, ACheckLogSaysSoAndItsPromptsStayOnScreen) {
+  StationFile station = Station();
+  station.SetInteger(station_record::kSpareWord, 3);
+  disk.Put(kStationFileName, station.bytes());
   ReachDataForm(MakeContacts({u"LU1AA"}));
+  Type(u"21\r");
+  EXPECT_EQ(Station().Integer(station_record::kSpareWord), 3);
   Type(u"29\r");
   EXPECT_EQ(Station().Number(station_record::kCategory), 9);
+  EXPECT_EQ(Station().Integer(station_record::kSpareWord), 0);
   for (int i = 0; i < 20; ++i) Type(u"94 \r\r\r");
   EXPECT_THAT(printer.paper, HasSubstr(Lines({"         Categoría: CHECK LOG           "})));
   std::vector<std::string> lines{
