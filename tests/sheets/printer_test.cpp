@@ -40,9 +40,18 @@ Bytes LastEnd(const std::string& label) {
 
 class SheetPrinter : public testing::Test, protected StationMachine {
  protected:
+  // However it was printed, the log is as it was.
+  void TearDown() override {
+    if (log_) {
+      EXPECT_EQ(disk.Get("TEST.CW"), log_);
+    }
+  }
+
   void Load(const std::vector<QsoRecord>& contacts) {
-    disk.Put("TEST.CW", MakeLog(contacts));
+    log_ = MakeLog(contacts);
+    disk.Put("TEST.CW", *log_);
     printer.paper.clear();
+    printer.write_starts.clear();
     Launch(PrinterStartup);
     Type(u"C\r");
   }
@@ -59,11 +68,14 @@ class SheetPrinter : public testing::Test, protected StationMachine {
     Type(u"91");
     while (!successor()) Type(u"\r");
   }
+
+ private:
+  std::optional<Bytes> log_;
 };
 
 TEST_F(SheetPrinter, ASheetOfOneContact) {
   ReachDataForm(MakeContacts({u"LU1AA/PORTABLE/H"}));
-  Type(u"91  ¿Qué?\b!\r\rtres\r");
+  Type(u"91  ¿Qué?\b!\r\r" + Repeat(u'x', 48) + u"\r");
   EXPECT_EQ(Row(15), "              Juan ==> aguante !!!!");
   const std::string signature(49, ' ');
   EXPECT_EQ(
@@ -103,7 +115,7 @@ TEST_F(SheetPrinter, ASheetOfOneContact) {
                  "             Observaciones:\033k\4",
                  "             Qué!",
                  "             ",
-                 "             tres",
+                 "             " + std::string(47, 'x'),
                  "\033k\0"s,
                  "",
                  "",
@@ -155,24 +167,38 @@ TEST_F(SheetPrinter, FiftyContactsFillAPage) {
 }
 
 TEST_F(SheetPrinter, ACheckLogSaysSoAndItsPromptsStayOnScreen) {
+  StationFile station = Station();
+  station.SetInteger(station_record::kSpareWord, 3);
+  disk.Put(kStationFileName, station.bytes());
   ReachDataForm(MakeContacts({u"LU1AA"}));
+  Type(u"21\r");
+  EXPECT_EQ(Station().Integer(station_record::kSpareWord), 3);
   Type(u"29\r");
   EXPECT_EQ(Station().Number(station_record::kCategory), 9);
+  EXPECT_EQ(Station().Integer(station_record::kSpareWord), 0);
   for (int i = 0; i < 20; ++i) Type(u"94 \r\r\r");
-  EXPECT_THAT(printer.paper,
-              HasSubstr(Lines(
-                  {"\033k\0"s, "                   DEJO CONSTANCIA, QUE LA PRESENTE  PLANILLA DEBE",
-                   "                   CONSIDERARSE EN LA MODALIDAD DE CHECK LOG.-----", ""})));
+  EXPECT_THAT(printer.paper, HasSubstr(Lines({"         Categoría: CHECK LOG           "})));
+  std::vector<std::string> lines{
+      "\033k\0"s, "                   DEJO CONSTANCIA, QUE LA PRESENTE  PLANILLA DEBE",
+      "                   CONSIDERARSE EN LA MODALIDAD DE CHECK LOG.-----"};
+  lines.resize(lines.size() + 9);
+  lines.push_back(std::string(49, ' ') + std::string(25, '_'));
+  Bytes expected;
+  for (const std::string& line : lines) expected += Lines({line});
+  EXPECT_THAT(printer.paper, HasSubstr(expected));
   Type(u"94");
   EXPECT_TRUE(Shows("la última............"));
 }
 
-TEST_F(SheetPrinter, AFaultAtAnyByteCostsNothing) {
-  PrintWholeSheet(1);
+TEST_F(SheetPrinter, AFaultAtAnyWriteOrByteCostsNothing) {
+  PrintWholeSheet(51);
   const Bytes faultless = printer.paper;
-  for (std::size_t at = 0; at < faultless.size(); at += 7) {
+  std::vector<std::size_t> fault_places = printer.write_starts;
+  ASSERT_EQ(fault_places.size(), 4U);  // Two contact pages and the summary's two halves.
+  for (std::size_t at = 1; at < faultless.size(); at += 13) fault_places.push_back(at);
+  for (const std::size_t at : fault_places) {
     printer.fault_at = at;
-    PrintWholeSheet(1);
+    PrintWholeSheet(51);
     ASSERT_EQ(printer.paper, faultless) << at;
   }
 
@@ -184,6 +210,51 @@ TEST_F(SheetPrinter, AFaultAtAnyByteCostsNothing) {
   Type(u"\033");
   EXPECT_TRUE(Shows("DATOS A IMPRIMIR"));
   EXPECT_EQ(printer.paper.size(), 10U);
+}
+
+TEST_F(SheetPrinter, ControlCharactersInTheDataReachThePaperAsBlanks) {
+  const auto print = [this](TextView time, TextView name, TextView address) {
+    SetStation(station_record::kOperatorName, name);
+    SetStation(station_record::kAddress, address);
+    ReachDataForm(MakeContacts({u"LU1AA"}, time));
+    Type(u"91");
+    while (!successor()) Type(u"\r");
+    return printer.paper;
+  };
+  EXPECT_EQ(print(u"20\03310", u"Juan\033Perez", u"Calle\f1"),
+            print(u"20 10", u"Juan Perez", u"Calle 1"));
+}
+
+TEST_F(SheetPrinter, EachLoadStartsClean) {
+  const Bytes counted_in_binary = MakeLog(MakeContacts(ManyCallsigns(12))).replace(0, 2, {12, 0});
+  disk.Put("NEW.CW", MakeLog(MakeContacts({u"LU1AA", u"VK2AA", u"CE3AA"})));
+  disk.Put("OLD.CW", Bytes(counted_in_binary).replace(44, 3, "KVT"));
+  disk.Put("ZERO.CW", counted_in_binary);
+  Launch(PrinterStartup);
+  const auto pick = [this](int place) {
+    Type(u"C");
+    Press(Key::kDown, place - 1);
+    Type(u"\r");
+  };
+
+  pick(2);
+  EXPECT_TRUE(Shows("este archivo es modelo 1998"));
+  Type(u"\r");
+  EXPECT_EQ(TextAt({23, 43}, 4), " 012");
+  Press(Key::kF1);
+  Type(u"\033");
+  pick(1);
+  EXPECT_EQ(TextAt({23, 43}, 4), " 003");
+  EXPECT_EQ(TextAt({17, 62}, 13), " 1 Otros DXCC");
+  Press(Key::kF1);
+  Type(u"\033");
+  pick(3);
+  EXPECT_TRUE(Shows("NO TIENE NINGUN QSO!!!"));
+  for (int row = 3; row <= 6; ++row) EXPECT_EQ(TextAt({row, 54}, 3), row == 4 ? "0+0" : "  0");
+  for (int row = 2; row <= 17; ++row) {
+    EXPECT_EQ(TextAt({row, 3}, 2), "  ") << row;
+    EXPECT_EQ(TextAt({row, 62}, 2), "  ") << row;
+  }
 }
 
 TEST_F(SheetPrinter, TheFormsInsistOnCompleteDataAndSaveNone) {

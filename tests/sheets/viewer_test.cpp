@@ -9,7 +9,15 @@ namespace {
 
 class Viewer : public testing::Test, protected StationMachine {
  protected:
+  // However it was browsed, the log is as it was.
+  void TearDown() override {
+    if (log_) {
+      EXPECT_EQ(disk.Get("TEST.CW"), log_);
+    }
+  }
+
   void View(const Bytes& log) {
+    log_ = log;
     disk.Put("TEST.CW", log);
     disk.MakeReadOnly("TEST.CW");
     Launch(ViewerStartup);
@@ -18,6 +26,9 @@ class Viewer : public testing::Test, protected StationMachine {
   }
 
   std::string CursorCallsign() const { return TextAt({23, 28}, 5); }
+
+ private:
+  std::optional<Bytes> log_;
 };
 
 TEST_F(Viewer, ShowsTheLogAsItWasSaved) {
@@ -91,6 +102,21 @@ TEST_F(Viewer, OldEmptyAndOverlongLogsAreSaidToBeSo) {
   EXPECT_TRUE(Shows("NO TIENE NINGUN QSO!!!"));
   Press(Key::kF12);
   EXPECT_TRUE(Buzzed());
+}
+
+TEST_F(Viewer, AnUnreadableListLeadsBackToTheChoiceOfKind) {
+  disk.Put("TEST.CW", MakeLog(MakeContacts({u"LU1AA"})));
+  Launch(ViewerStartup);
+  disk.before_operation = [](std::string_view, const Path& path) {
+    if (path == "archivow") throw Fault(FaultCode::kDiskError, path);
+  };
+  Type(u"C");
+  EXPECT_TRUE(Shows("Se ha producido un ERROR ??"));
+  disk.Mend();
+  Type(u" ");
+  EXPECT_TRUE(Shows("VISUALIZA CONCURSOS"));
+  Type(u"C\r");
+  EXPECT_EQ(CursorCallsign(), "LU1AA");
 }
 
 TEST_F(Viewer, WritesTheNameTablesEvenWhenLeftAtOnce) {

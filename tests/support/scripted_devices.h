@@ -56,12 +56,14 @@ struct RecordedPort : ParallelPort {
 
 struct RecordedPrinter : Printer {
   Bytes paper;
+  std::vector<std::size_t> write_starts;  // How much paper there was at each Write.
 
   // The printer takes bytes until the paper holds this many, then faults once and recovers.
   std::optional<std::size_t> fault_at;
   FaultCode fault = FaultCode::kDeviceFault;
 
   std::size_t Write(BytesView bytes) override {
+    write_starts.push_back(paper.size());
     if (fault_at == paper.size()) {
       fault_at.reset();
       throw Fault(fault, "printer");
