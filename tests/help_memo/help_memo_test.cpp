@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "contest/callsign_check.h"
 #include "help_memo/help_text.h"
 #include "help_memo/help_viewer.h"
 #include "help_memo/memo_editor.h"
@@ -27,6 +28,31 @@ TEST(HelpText, EveryLineFitsItsFrame) {
   }
   EXPECT_EQ(HelpPageTable().size(), 28U);
   EXPECT_EQ(lines, 192);
+}
+
+// Our own lines among the fixed ones: each run keeps the count and the width of what it replaced.
+TEST(HelpText, OurOwnLinesKeepTheirPlaces) {
+  std::vector<TextView> items;
+  for (const HelpPage& page : HelpPageTable())
+    items.insert(items.end(), page.lines.begin(), page.lines.end());
+  struct Run {
+    int first;
+    int count;
+    int width;
+  };
+  for (const Run run : {Run{11, 4, 52}, Run{15, 9, 20}, Run{33, 1, 48}, Run{123, 10, 56},
+                        Run{150, 7, 40}, Run{158, 1, 44}, Run{189, 1, 49}}) {
+    for (int item = run.first; item < run.first + run.count; ++item)
+      EXPECT_EQ(Length(items.at(item - 1)), run.width) << "item " << item;
+  }
+  // The examples of good callsigns are taken as such.
+  for (const int item : {158, 189}) {
+    const TextView line = items.at(item - 1);
+    const CallsignVerdict verdict =
+        CallsignCheck(After(line, static_cast<int>(line.rfind(u' ')) + 1), kLoggerCallsignRules);
+    EXPECT_NE(verdict.area, kNoArea) << "item " << item;
+    EXPECT_EQ(verdict.warning_text, u"") << "item " << item;
+  }
 }
 
 TEST_F(HelpMemo, KeysTurnThePagesAlsoWhileOneSlidesIn) {
