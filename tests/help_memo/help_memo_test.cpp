@@ -73,6 +73,14 @@ TEST_F(HelpMemo, KeysTurnThePagesAlsoWhileOneSlidesIn) {
   EXPECT_EQ(successor(), Program::kMenu);
 }
 
+// Sliding in, pages 2 and 3 would take some three seconds.
+TEST_F(HelpMemo, KeysTypedAheadAreAllKeptAndCutTheSlidingShort) {
+  Launch(HelpStartup);
+  for (int i = 0; i < 3; ++i) TypeAhead(Key::kDown);
+  Wait(1500ms);
+  EXPECT_TRUE(Shows("paso practicar CW !!"));
+}
+
 TEST_F(HelpMemo, ThePrintoutHasItsParagraphsAndSheetsDespiteAFault) {
   Launch(HelpStartup);
   printer.fault_at = 1234;
