@@ -4,6 +4,7 @@
 #include "help_memo/help_text.h"
 #include "help_memo/help_viewer.h"
 #include "help_memo/memo_editor.h"
+#include "station/memo_entry.h"
 #include "support/station_machine.h"
 
 namespace krt {
@@ -132,15 +133,26 @@ TEST_F(HelpMemo, NotesAreCheckedBeforeTheyReplaceAnything) {
   EXPECT_EQ(Station().Integer(station_record::kLaunchStamp), stamp);
 }
 
+// A second ESC tries again, and leaves even when that fails too; the file then holds all the old
+// notes or all the new ones.
 TEST_F(HelpMemo, AFailedSaveIsSaidAndCanBeTriedAgain) {
-  Launch(MemoEditor);
-  Type(u"\rLU1AA\rPedro\r");
-  disk.FailAfter(1, MemoryDisk::Failing::kOnce);
-  Type(u"\033");
-  EXPECT_TRUE(Shows("NO SE GRABO"));
-  EXPECT_FALSE(successor());
-  Type(u"\033");
-  EXPECT_EQ(Station().Trimmed(90), u"Pedro");
+  for (const bool fails_again : {false, true}) {
+    const MemoEntry before{Station().Trimmed(70), Station().Trimmed(90)};
+    const MemoEntry typed =
+        fails_again ? MemoEntry{u"LU2BB", u"Ana"} : MemoEntry{u"LU1AA", u"Pedro"};
+    Launch(MemoEditor);
+    Type(Concat(u"\r", typed.memo_call, u"\r", typed.memo_note, u"\r"));
+    disk.FailAfter(1, fails_again ? MemoryDisk::Failing::kFromThenOn : MemoryDisk::Failing::kOnce);
+    Type(u"\033");
+    EXPECT_TRUE(Shows("NO SE GRABO"));
+    EXPECT_FALSE(successor());
+    Type(u"\033");
+    EXPECT_EQ(successor(), Program::kMenu);
+    disk.Mend();
+    const MemoEntry& kept = fails_again ? before : typed;
+    EXPECT_EQ(Station().Trimmed(70), kept.memo_call) << fails_again;
+    EXPECT_EQ(Station().Trimmed(90), kept.memo_note) << fails_again;
+  }
 }
 
 }  // namespace
