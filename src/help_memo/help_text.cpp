@@ -25,18 +25,18 @@ constexpr TextView kPage3[] = {
     u"Lo hicimos entre colegas, radioaficionados como Ud.,",
     u"cansados de pasar planillas a mano a la madrugada, y",
     u"de descubrir los duplicados cuando ya era tarde.....",
-    u"Es GRATIS: úselo, cópielo y páselo a sus amigos !!!!",
+    u"Ahora la PC los avisa al toque y hace las cuentas !!",
 };
 
 constexpr TextView kPage4[] = {
-    u"Con él Ud. puede:",
-    u"",
-    u"anotar un concurso",
-    u"en FONIA o en CW,",
+    u"Con él Ud. puede:   ",
+    u"                    ",
+    u"anotar un concurso  ",
+    u"en FONIA o en CW,   ",
     u"manipular el equipo,",
-    u"ver e imprimir sus",
+    u"ver e imprimir sus  ",
     u"planillas, mandarlas",
-    u"al Radio Club, y de",
+    u"al Radio Club, y de ",
     u"paso practicar CW !!",
 };
 
@@ -177,13 +177,13 @@ constexpr TextView kPage16[] = {
 
 constexpr TextView kPage17[] = {
     u"LA BARRA ESPACIADORA  (sí, la más larga del teclado !!!)",
-    u"Durante un concurso lo pasea por todo el renglón: de la",
-    u"señal distintiva pasa al Nro. de orden,  de allí al RST",
-    u"recibido, luego al RST enviado,  y otra vez a la señal.",
-    u"Los RST ya vienen puestos  (59 en FONIA y 599 en CW), y",
-    u"solo hay que tocarlos si le pasan otra cosa: escriba el",
+    u"Durante un concurso lo pasea por todo el renglón:  de la",
+    u"señal distintiva pasa al Nro. de orden,  de allí al  RST",
+    u"recibido,  luego al RST enviado,  y otra vez a la señal.",
+    u"Los RST ya vienen puestos  (59 en FONIA y 599 en CW),  y",
+    u"solo hay que tocarlos si le pasan otra cosa:  escriba el",
     u"nuevo encima del viejo,  o <ESC> para dejarlo como está.",
-    u"La barra NUNCA confirma el contacto,  así que puede dar",
+    u"La barra NUNCA confirma el contacto,  así que puede  dar",
     u"todas las vueltas que quiera sin miedo.  Al cargar desde",
     u"una planilla,  a los RST se llega con las teclas F3 y F4",
 };
@@ -215,18 +215,18 @@ constexpr TextView kPage20[] = {
 };
 
 constexpr TextView kPage21[] = {
-    u"Dudas, ideas, quejas ???",
-    u"Coméntelas en su Radio Club, y hágalas",
-    u"llegar a quien le pasó este programa.",
-    u"Si algo anduvo mal, cuente qué teclas",
-    u"presionó y qué decía la pantalla, y de",
+    u"Dudas, ideas, quejas ???                ",
+    u"Coméntelas en su Radio Club,  y hágalas ",
+    u"llegar a quien le pasó este programa.   ",
+    u"Si algo anduvo mal,  cuente qué teclas  ",
+    u"presionó y qué decía la pantalla,  y de ",
     u"ser posible guarde una copia del archivo",
-    u"del concurso.  Desde ya, GRACIAS !!!!",
+    u"del concurso.  Desde ya, GRACIAS !!!!   ",
 };
 
 constexpr TextView kPage22[] = {
     u"                 RECUERDE",
-    u"Si su señal distintiva es por ejemplo LU4AA",
+    u"Si su señal distintiva es por ejemplo  LU4AA",
     u"no es  correcto  pasar  CUATRO  ALFA   ALFA,",
     u"ya que puede ser LU, LW, AZ o ..............",
     u"la forma correcta es la señal COMPLETA !!!!!",
@@ -275,7 +275,7 @@ constexpr TextView kPage28[] = {
     u"PARA TENER EN CUENTA ==>>  Si Ud. hace un QSO con",
     u"una  estación de un país limítrofe, pero barra LU",
     u"el programa aceptará el LU,  pero además debe in-",
-    u"gresar /la provincia,  por ejemplo:  LU/CX1ABC/V",
+    u"gresar /la provincia,  por ejemplo:   LU/CX1ABC/V",
     u" ",
     u"NO DEJE DE LEER EN EL DIRECTORIO EL ( LEAME )    ",
     u"este archivo tiene las últimas modificaciones !!!",

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "contest/callsign_check.h"
 #include "help_memo/help_text.h"
 #include "help_memo/help_viewer.h"
 #include "help_memo/memo_editor.h"
+#include "station/memo_entry.h"
 #include "support/station_machine.h"
 
 namespace krt {
@@ -29,6 +31,31 @@ TEST(HelpText, EveryLineFitsItsFrame) {
   EXPECT_EQ(lines, 192);
 }
 
+// Our own lines among the fixed ones: each run keeps the count and the width of what it replaced.
+TEST(HelpText, OurOwnLinesKeepTheirPlaces) {
+  std::vector<TextView> items;
+  for (const HelpPage& page : HelpPageTable())
+    items.insert(items.end(), page.lines.begin(), page.lines.end());
+  struct Run {
+    int first;
+    int count;
+    int width;
+  };
+  for (const Run run : {Run{11, 4, 52}, Run{15, 9, 20}, Run{33, 1, 48}, Run{123, 10, 56},
+                        Run{150, 7, 40}, Run{158, 1, 44}, Run{189, 1, 49}}) {
+    for (int item = run.first; item < run.first + run.count; ++item)
+      EXPECT_EQ(Length(items.at(item - 1)), run.width) << "item " << item;
+  }
+  // The examples of good callsigns are taken as such.
+  for (const int item : {158, 189}) {
+    const TextView line = items.at(item - 1);
+    const CallsignVerdict verdict =
+        CallsignCheck(After(line, static_cast<int>(line.rfind(u' ')) + 1), kLoggerCallsignRules);
+    EXPECT_NE(verdict.area, kNoArea) << "item " << item;
+    EXPECT_EQ(verdict.warning_text, u"") << "item " << item;
+  }
+}
+
 TEST_F(HelpMemo, KeysTurnThePagesAlsoWhileOneSlidesIn) {
   Launch(HelpStartup);
   Press(Key::kUp);
@@ -45,6 +72,14 @@ TEST_F(HelpMemo, KeysTurnThePagesAlsoWhileOneSlidesIn) {
   EXPECT_TRUE(Shows("Imprimimos TODO"));
   Type(u"l\033\033");
   EXPECT_EQ(successor(), Program::kMenu);
+}
+
+// Sliding in, pages 2 and 3 would take some three seconds.
+TEST_F(HelpMemo, KeysTypedAheadAreAllKeptAndCutTheSlidingShort) {
+  Launch(HelpStartup);
+  for (int i = 0; i < 3; ++i) TypeAhead(Key::kDown);
+  Wait(1500ms);
+  EXPECT_TRUE(Shows("paso practicar CW !!"));
 }
 
 TEST_F(HelpMemo, ThePrintoutHasItsParagraphsAndSheetsDespiteAFault) {
@@ -98,15 +133,26 @@ TEST_F(HelpMemo, NotesAreCheckedBeforeTheyReplaceAnything) {
   EXPECT_EQ(Station().Integer(station_record::kLaunchStamp), stamp);
 }
 
+// A second ESC tries again, and leaves even when that fails too; the file then holds all the old
+// notes or all the new ones.
 TEST_F(HelpMemo, AFailedSaveIsSaidAndCanBeTriedAgain) {
-  Launch(MemoEditor);
-  Type(u"\rLU1AA\rPedro\r");
-  disk.FailAfter(1, MemoryDisk::Failing::kOnce);
-  Type(u"\033");
-  EXPECT_TRUE(Shows("NO SE GRABO"));
-  EXPECT_FALSE(successor());
-  Type(u"\033");
-  EXPECT_EQ(Station().Trimmed(90), u"Pedro");
+  for (const bool fails_again : {false, true}) {
+    const MemoEntry before{Station().Trimmed(70), Station().Trimmed(90)};
+    const MemoEntry typed =
+        fails_again ? MemoEntry{u"LU2BB", u"Ana"} : MemoEntry{u"LU1AA", u"Pedro"};
+    Launch(MemoEditor);
+    Type(Concat(u"\r", typed.memo_call, u"\r", typed.memo_note, u"\r"));
+    disk.FailAfter(1, fails_again ? MemoryDisk::Failing::kFromThenOn : MemoryDisk::Failing::kOnce);
+    Type(u"\033");
+    EXPECT_TRUE(Shows("NO SE GRABO"));
+    EXPECT_FALSE(successor());
+    Type(u"\033");
+    EXPECT_EQ(successor(), Program::kMenu);
+    disk.Mend();
+    const MemoEntry& kept = fails_again ? before : typed;
+    EXPECT_EQ(Station().Trimmed(70), kept.memo_call) << fails_again;
+    EXPECT_EQ(Station().Trimmed(90), kept.memo_note) << fails_again;
+  }
 }
 
 }  // namespace
