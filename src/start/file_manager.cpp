@@ -50,8 +50,9 @@ ItemList DrawManager(StartUi& ui) {
 
 void NotAvailableNotice(const Ui& ui) {
   ui.screen.Print({18, 18}, kWhite, u"NO Disponible por el momento....");
+  ui.screen.Print({19, 37}, kBlinkingWhite, kPressEnter);
   ui.ErrorTone();
-  WaitForEnter(ui, kBlinkingWhite, {19, 37});
+  ui.keyboard.Wait();
   ui.screen.Blank({18, 18}, 35);
   ui.screen.Blank({19, 30}, 35);
 }

@@ -15,14 +15,19 @@ struct Renaming {
   Text new_name;
 };
 
-void BlankPrompt(const Ui& ui) { ui.screen.Blank(kPromptPlace, 62); }
+// The row under the grid is blanked as far as each step's question and answer reach.
+constexpr int kRenamePromptWidth = 60;
+constexpr int kRenamedPromptWidth = 55;
+constexpr int kDeletePromptWidth = 50;
+
+void BlankPrompt(const Ui& ui, int width) { ui.screen.Blank(kPromptPlace, width); }
 void ShowArrowsHint(const Ui& ui) { ui.screen.Print({6, 38}, kCyan, u"con las flechitas..."); }
 void SoundDone(const Ui& ui) { ui.Click(kConfirmClick, 7); }
 
 // Asks again while the name has a character that is not allowed; its length is the caller's to
 // judge.
 Text AskNewName(const Ui& ui, TextView old_name) {
-  BlankPrompt(ui);
+  BlankPrompt(ui, kRenamePromptWidth);  // What a longer name left.
   while (true) {
     const Position after_name = ui.screen.Print(kPromptPlace, kBlinkingYellow, old_name);
     ui.Click(kConfirmClick);
@@ -41,7 +46,7 @@ std::optional<Renaming> AskRenaming(StartUi& ui, const ContestNames& names) {
     const Text new_name = AskNewName(ui, old_name);
     if (new_name.empty()) {
       ui.speaker.Play({50, 1});
-      BlankPrompt(ui);
+      BlankPrompt(ui, kRenamePromptWidth);
       ContestGridFill(ui, names);
       place = 1;
     } else if (Length(new_name) > kLongestContestName) {
@@ -67,6 +72,13 @@ bool Delete(const Ui& ui, const std::function<void()>& remove_files) {
   return deleted;
 }
 
+// A list that names logs which are no longer there has nothing to delete.
+std::vector<Path> ExistingLogs(Files& files, const ContestKind& kind) {
+  std::vector<Path> paths = ContestLogFiles(files, kind);
+  if (paths.empty()) throw Fault(FaultCode::kFileNotFound, Path("*") + kind.extension);
+  return paths;
+}
+
 bool ConfirmDeletingAll(StartUi& ui) {
   StartPopupBox(ui, {14, 11, 38}, kBlinkingRed,
                 {ui.station.FirstName() + u", OJITO !!!!!!!!", u"que vas a hacer CRAZY !!!",
@@ -86,11 +98,11 @@ void RenameContest(StartUi& ui) {
   const std::optional<Renaming> renaming = AskRenaming(ui, listing->names);
   if (!renaming) return;
 
-  BlankPrompt(ui);
+  BlankPrompt(ui, kRenamedPromptWidth);
+  SoundDone(ui);
   Attempt(ui, [&] {
     ui.files.Rename(ContestLogPath(renaming->old_name, kind),
                     ContestLogPath(renaming->new_name, kind));
-    SoundDone(ui);
   });
   ContestListRebuild(ui.files, kind);
   ContestList(ui, ReadListing(ui, kind));
@@ -119,7 +131,7 @@ void DeleteContest(StartUi& ui) {
           {u"un borrado de lujo", u"NO quedó ni rastro", u"", u"AHORA NO HAY VUELTA ATRAS !!"});
     }
   }
-  BlankPrompt(ui);
+  BlankPrompt(ui, kDeletePromptWidth);
   WaitForEnter(ui, kBlinkingYellow);
 }
 
@@ -130,7 +142,7 @@ void DeleteAllContests(StartUi& ui) {
 
   if (listing->names.empty()) {
     NoContestsPopup(ui);
-  } else if (Delete(ui, [&] { ui.files.Remove(ContestLogFiles(ui.files, listing->kind)); })) {
+  } else if (Delete(ui, [&] { ui.files.Remove(ExistingLogs(ui.files, listing->kind)); })) {
     BoxDraw(ui, kStartFrame, {8, 19, 11, 62}, kWhite);
     StartPopupBox(ui, kCelebration, kWhite,
                   {u"unas gotas de lavandina y....", u"NO quedó ni un misero archivo",

@@ -55,6 +55,21 @@ TEST_F(FileManager, DeletesOnlyOnSiAndCelebratesOnlyThen) {
   EXPECT_EQ(disk.Get("archivow"), "");
 }
 
+TEST_F(FileManager, ALogThatIsGoneIsReportedNotCelebrated) {
+  const std::pair<TextView, const char*> cases[] = {{u"5C\rSI\r", "un borrado de lujo"},
+                                                    {u"6SI\rC", "lavandina"}};
+  for (const auto& [keys, celebration] : cases) {
+    Open();
+    disk.Erase("TEST.CW");
+    Type(keys);
+    EXPECT_TRUE(Shows("ERROR =  53")) << celebration;
+    Type(u" ");
+    EXPECT_FALSE(Shows(celebration));
+    EXPECT_EQ(disk.Get("archivow"), "");
+    disk.Put("TEST.CW", log);
+  }
+}
+
 TEST_F(FileManager, DeletesAllLogsOfAKindAndNothingElse) {
   disk.Erase("TEST.CW");
   for (const char* name : {"TEST.FO", "my-notes.CW", "TEST.BKC", "dev/a/LU1ZZV.CW"})
@@ -99,10 +114,46 @@ TEST_F(FileManager, ACopyThatFailsChangesNothingAndSaysSo) {
     EXPECT_EQ(disk.Everything(), before) << steps;
   }
 
+  disk.Mend();
+  disk.MakeReadOnly("dev/a/LU1ZZV.CW");
+  ReachHeaderForm();
+  const auto before = disk.Everything();
+  Type(u"8");
+  EXPECT_TRUE(Shows("ERROR =  70"));
+  Type(u" ");
+  EXPECT_EQ(disk.Everything(), before);
+
   disk.Erase("dev/b");
   Type(u" 63 C\rB8");
   EXPECT_TRUE(Shows("ERROR =  76"));
   EXPECT_EQ(disk.Get("TEST.CW"), log);
+}
+
+TEST_F(FileManager, EscapeAtAnyStepOfTheCopyWritesNothing) {
+  const std::pair<TextView, const char*> cases[] = {
+      {u"3 \033", "1 ==> Visualiza Nombre de Concursos"},
+      {u"3 C\033", "1 ==> Visualiza Nombre de Concursos"},
+      {u"3 C\r\033", "1 ==> Visualiza Nombre de Concursos"},
+      {u"3 C\rA2Ana\r1lu2hh\r7\033", "LEAME (L)"},
+      {u"3 C\rA6x\r7\r8\r\033", "LEAME (L)"},  // Neither 0, 7 nor 8 is a category.
+  };
+  for (int i = 0; const auto& [keys, where] : cases) {
+    Open();
+    const auto before = disk.Everything();
+    Type(keys);
+    EXPECT_TRUE(Shows(where)) << i;
+    EXPECT_EQ(disk.Everything(), before) << i++;
+  }
+}
+
+TEST_F(FileManager, ACategoryOffTheListIsKeptButNeverSaved) {
+  disk.Put("TEST.CW", Bytes(log).replace(47 + 5, 4, " 10 "));
+  const Bytes station = Station().bytes();
+  ReachHeaderForm();
+  EXPECT_EQ(TextAt({12, 41}, 20), std::string(20, ' '));
+  Type(u"8");
+  EXPECT_EQ(Log("dev/a/LU1ZZV.CW").Info()->category, 10);
+  EXPECT_EQ(Station().bytes(), station);
 }
 
 TEST_F(FileManager, ADamagedCallsignNamesNoFile) {
