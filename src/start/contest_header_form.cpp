@@ -118,6 +118,7 @@ class Form {
 
   void ResetZoneBonus() {
     if (kind_.has_zone_bonus) {
+      ui_.screen.Print(items_.ValuePlace(kZoneBonusItem), kCyan, Dots(StationFile::kRecordLength));
       zone_bonus_text_ = u"0";
       return;
     }
