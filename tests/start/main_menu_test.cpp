@@ -177,6 +177,23 @@ TEST_F(MainMenu, HiddenKeysJokeMirrorAndDropTheCallsign) {
   EXPECT_EQ(TextAt({7, 62}, 6), "LU1ZZV");
 }
 
+TEST_F(MainMenu, ANewPopupFirstClearsTheOldOne) {
+  Type(u"A");
+  EXPECT_TRUE(Shows("mejor pres. (7)"));
+  Type(u"h");
+  EXPECT_EQ(TextAt({19, 20}, 23), std::string(23, ' '));
+  EXPECT_EQ(TextAt({19, 45}, 24), "HELP por 8 por favor !!!");
+}
+
+TEST_F(MainMenu, FRunsTheFourShowsInTurn) {
+  for (const char* show : {"frumb1.exe", "frumb2.exe", "frumb3.exe", "frumb4.exe"})
+    launcher.outside_programs[show] = 1s;
+  Type(u"f");
+  EXPECT_THAT(launcher.outside_runs,
+              ElementsAre("frumb4.exe", "frumb1.exe", "frumb2.exe", "frumb3.exe"));
+  EXPECT_TRUE(Shows("LEAME (L)"));
+}
+
 TEST_F(MainMenu, ThePagerWaitsAfterEveryPage) {
   disk.Put("CONSEJOS", Bytes(24, '\n') +
                            "\tSe\xA4"
