@@ -99,6 +99,21 @@ TEST_F(FileManager, TheClubGetsTwoCopiesOfTheStampedLog) {
   EXPECT_EQ(TextAt({7, 62}, 6), "LU1ZZV");
 }
 
+TEST_F(FileManager, APhoneLogIsCopiedUnderItsOwnExtension) {
+  ContestLog phone(log);
+  phone.SetInfo({.zone_bonus_pct = 20, .category = 2, .own_area = 25, .callsign = u"LU1ZZV"},
+                InfoForm::kWithPrefix);
+  disk.Put("NOCHE.FO", phone.bytes());
+  Open();
+  Type(u"3 F\rA");
+  EXPECT_EQ(TextAt({13, 41}, 2), "0 ");  // The number text of a phone log is no percentage.
+  Type(u"8");
+  EXPECT_TRUE(Shows("LU1ZZV.FO  y LU1ZZV.BKF"));
+  EXPECT_EQ(disk.Get("NOCHE.FO")->substr(47, 13), " 0    2   25 ");
+  for (const char* path : {"dev/a/LU1ZZV.FO", "dev/a/LU1ZZV.BKF"})
+    EXPECT_EQ(disk.Get(path), disk.Get("NOCHE.FO")) << path;
+}
+
 TEST_F(FileManager, ACopyThatFailsChangesNothingAndSaysSo) {
   disk.Put("dev/a/LU1ZZV.CW", "last year's");
   constexpr int kStepsBeforeTheFirstRename = 9;
