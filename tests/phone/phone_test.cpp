@@ -80,7 +80,7 @@ TEST_F(Phone, TheNearEndClosesThePanelAndTheEndIsSilent) {
   EXPECT_THAT(TakeTones(), testing::IsEmpty());
 }
 
-TEST_F(Phone, NotesShowForNewContactsUnlessTheFirstIsErased) {
+TEST_F(Phone, TheFirstNoteShowsForNewContactsUnlessTheFirstEntryIsErased) {
   SetStation(station_record::MemoCall(5), u"LU1AA");
   SetStation(station_record::MemoNote(5), u"Pedro, de Lanús");
   Open();
@@ -88,6 +88,8 @@ TEST_F(Phone, NotesShowForNewContactsUnlessTheFirstIsErased) {
   EXPECT_FALSE(Shows("Pedro"));
 
   SetStation(station_record::MemoCall(1), u"CX1AA");
+  SetStation(station_record::MemoCall(9), u"LU1AA");
+  SetStation(station_record::MemoNote(9), u"Pedro otra vez");
   Open();
   Type(u"LU1AA\r");
   EXPECT_EQ(ContactRow(19), "       ║ Pedro, de Lanús      ║");

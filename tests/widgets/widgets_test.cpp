@@ -40,6 +40,27 @@ TEST_F(Widgets, APopupLooksTheSameWhicheverEndItsLinesStartFrom) {
   EXPECT_THAT(machine.TakeTones(), ElementsAre(Tone{300, 1}, Tone{400, 1}));
 }
 
+TEST_F(Widgets, ALoggerFrameBlanksOnlyWithinItsSidesAndSoundsHalfTheSoundLength) {
+  for (const int sound_length : {0, 1}) {
+    Show([&](Ui& ui) {
+      ui.sound_length = sound_length;
+      ui.screen.Print({24, 1}, kWhite, u"xxxxxxxxxx");
+      BoxDraw(ui, kLoggerFrame, {23, 25, 1, 2}, kCyan);  // No room inside: corners and sides.
+      BoxDraw(ui, kLoggerFrame, {23, 25, 4, 8}, kCyan);
+    });
+    EXPECT_EQ(machine.Row(23), "╔╗ ╔═══╗");
+    EXPECT_EQ(machine.Row(24), "║║x║   ║xx");
+    EXPECT_EQ(machine.Row(25), "╚╝ ╚═══╝");
+    const std::vector<Tone> heard = machine.TakeTones();
+    if (sound_length == 0) {
+      EXPECT_THAT(heard, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(heard,
+                  ElementsAre(Tone{100, 0.5}, Tone{150, 0.5}, Tone{100, 0.5}, Tone{150, 0.5}));
+    }
+  }
+}
+
 TEST_F(Widgets, TextPastAnEdgeAndControlCharactersGoNowhere) {
   Show([](Ui& ui) { SlowPrint(ui, {24, 77}, kWhite, u"a\033bcdef@g@h"); });
   EXPECT_EQ(machine.TextAt({24, 77}, 4), "a bc");
