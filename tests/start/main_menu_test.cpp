@@ -117,6 +117,30 @@ TEST_F(MainMenu, EachMissingProgramHasItsOwnMessage) {
   EXPECT_THAT(launcher.outside_runs, ElementsAre("dev/b/krtresul.exe"));
 }
 
+TEST_F(MainMenu, TheErrorBoxNamesNoPrinterFaultAndLeavesItsFrame) {
+  const std::pair<FaultCode, bool> cases[] = {{FaultCode::kDiskFull, true},
+                                              {FaultCode::kDeviceFault, false},
+                                              {FaultCode::kOutOfPaper, false}};
+  for (const auto& [code, is_named] : cases) {
+    Start(MenuStartup);
+    disk.before_operation = [code](std::string_view operation, const Path& path) {
+      if (operation == "create") throw Fault(code, path);
+    };
+    Type(u"12Ana\r");
+    EXPECT_EQ(TextAt({11, 40}, 1), "╔");
+    EXPECT_EQ(Shows("Se produjo ERROR =  61"), is_named);
+    EXPECT_THAT(TakeTones(), Contains(Tone{50, 4}));
+    disk.Mend();
+  }
+
+  launcher.missing = {Program::kViewer};
+  Type(u"\033\0332");
+  screen.Print({12, 70}, kWhite, u"+");
+  Type(u" ");
+  EXPECT_EQ(TextAt({11, 40}, 32), "╔══════════════════════════════╗");
+  EXPECT_EQ(TextAt({12, 40}, 32), "║                             +║");
+}
+
 TEST_F(MainMenu, TheStationFormSavesWhatItAccepts) {
   Type(u"11KA1AA\r");
   EXPECT_TRUE(Shows(" DXCC ??? "));
