@@ -15,7 +15,8 @@ constexpr int kIdleSecondsInBox = 40;
 constexpr ScreenSaverStyle kTrainerScreenSaver{.print_pause = kTrainerPrintPause,
                                                .wake_up_beeps = 3,
                                                .wake_up_seconds = 1,
-                                               .key_ends_wake_up = false};
+                                               .key_ends_wake_up = false,
+                                               .clock_while_awake = true};
 
 Text CutAtFrame(Position at, TextView text) { return Left(text, kWorkFrame.right - at.column); }
 

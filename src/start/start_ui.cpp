@@ -19,15 +19,22 @@ void ReloadStation(StartUi& ui) {
 
 void ErrorHandler(const Ui& ui, TextView first_line, TextView second_line) {
   constexpr Box kErrorBox{11, 14, 40, 71};
+  constexpr Position kFirstLine{12, 41};
+  // The right edge of the lines stays, like the frame.
+  constexpr int kLineWidth = 29;
   BoxDraw(ui, kStartOutline, kErrorBox, kWhite);
   ui.speaker.Play({50, 4});
-  ui.screen.Print({12, 41}, kLightMagenta, first_line);
-  ui.screen.Print({13, 41}, kLightMagenta, second_line);
+  ui.screen.Print(kFirstLine, kLightMagenta, first_line);
+  ui.screen.Print(kFirstLine.Down(1), kLightMagenta, second_line);
   ui.keyboard.Wait();
-  ui.screen.Blank(kErrorBox.Inside());
+  for (const Position at : {kFirstLine, kFirstLine.Down(1)}) ui.screen.Blank(at, kLineWidth);
 }
 
 void ErrorHandler(const Ui& ui, FaultCode code) {
+  // The box alone says that the printer is not ready.
+  if (code == FaultCode::kDeviceFault || code == FaultCode::kOutOfPaper) {
+    return ErrorHandler(ui, {}, {});
+  }
   ErrorHandler(ui, Concat(u" Se produjo ERROR = ", NumberText(static_cast<int>(code)), u' '),
                Concat(u" verifique y...", kPressEnter));
 }

@@ -36,6 +36,11 @@ void RandomBoxesUntilKey(Ui& ui, const ScreenSaverStyle& style) {
   ui.sound_length = sound_length;
 }
 
+bool WaitAwake(const Ui& ui, const ScreenSaverStyle& style, Instant deadline) {
+  if (style.clock_while_awake) return KeyWaitWithClock(ui, kCyan, deadline).has_value();
+  return ui.keyboard.Read(deadline).has_value();
+}
+
 }  // namespace
 
 void ScreenSaver(Ui& ui, TextView first_name, const ScreenSaverStyle& style) {
@@ -47,7 +52,7 @@ void ScreenSaver(Ui& ui, TextView first_name, const ScreenSaverStyle& style) {
                  u"          dejado sola ........"},
                 style.print_pause);
   const Instant awake = ui.clock.AfterSecondChanges(style.wake_up_seconds);
-  while (KeyWaitWithClock(ui, kCyan, awake) && !style.key_ends_wake_up) continue;
+  while (WaitAwake(ui, style, awake) && !style.key_ends_wake_up) continue;
 }
 
 }  // namespace krt

@@ -10,7 +10,11 @@ constexpr Character kNewRow = u'@';
 void SlowPrint(const Ui& ui, Position at, Colour colour, TextView text, Duration pause) {
   Instant due = ui.clock.Now();
   for (const Character c : text) {
-    at = c == kNewRow ? Position{at.row + 1, 1} : ui.screen.Print(at, colour, c);
+    if (c == kNewRow) {
+      at = {at.row + 1, 1};
+      continue;
+    }
+    at = ui.screen.Print(at, colour, c);
     ui.clock.SleepUntil(due += pause);
   }
 }
@@ -20,9 +24,9 @@ void ReverseSlowPrint(const Ui& ui, Position at, Colour colour, TextView text, D
   for (int i = Length(text) - 1; i >= 0; --i) {
     if (text[i] == kNewRow) {
       ++at.row;
-    } else {
-      ui.screen.Print(at.Right(i), colour, text[i]);
+      continue;
     }
+    ui.screen.Print(at.Right(i), colour, text[i]);
     ui.clock.SleepUntil(due += pause);
   }
 }

@@ -21,6 +21,8 @@ class MainMenu : public testing::Test, protected StationMachine {
   int Stamp() const { return Station().Integer(station_record::kLaunchStamp); }
 };
 
+std::string Edge(int length) { return ToUtf8(Repeat(u'═', length)); }
+
 TEST_F(MainMenu, ShowsTheStationAndARunningClock) {
   Wait(20s);
   EXPECT_EQ(Picture(),
@@ -66,6 +68,8 @@ TEST_F(MainMenu, HandsOverWithAFreshStamp) {
     EXPECT_EQ(successor(), program);
     EXPECT_NEAR(Stamp(), clock.Time().ClockSeconds(), 1);
     EXPECT_EQ(TextAt({15, 15}, 17), "momento..... Juan");
+    EXPECT_EQ(TextAt({7, 7}, 53), std::string(53, ' '));
+    EXPECT_EQ(TextAt({7, 60}, 13), "║ LU1ZZV ║   ");  // The callsign box stays.
   }
 }
 
@@ -85,10 +89,28 @@ TEST_F(MainMenu, TheArrowsWrapAndTheFarewellEndsAcrossTheHour) {
   Press(Key::kUp);
   EXPECT_THAT(TakeTones(), ElementsAre(Tone{550, 0.25}));
   Type(u"\r");
-  EXPECT_TRUE(Shows("chau.... Juan"));
+  EXPECT_EQ(Row(1), " ╔" + Edge(77) + "╗");
+  EXPECT_EQ(Row(2),
+            " ║3 & DX 73 & DX 73 & DX 73 & DX 73 & DX 73 & DX 73 & DX 73 & DX 73 & DX 73 & D║");
+  EXPECT_EQ(TextAt({14, 40}, 16), "║ chau.... Juan ");
+  EXPECT_EQ(ColourAt({14, 42}), kBlinkingYellow);
+  EXPECT_EQ(Row(22), " ╚" + Edge(32) + "╦" + Edge(39) + "╦" + Edge(4) + "╝");
+  EXPECT_EQ(Row(24), "           12:59:57               ╚" + Edge(39) + "╝");
   Wait(6s);
   EXPECT_EQ(successor(), Program::kNone);
   EXPECT_EQ(Stamp(), 0);
+}
+
+TEST_F(MainMenu, APopupGoesAfterTwoSecondsAlsoAtTheTurnOfTheHour) {
+  SetTime(12h + 59min + 59s);
+  Type(u"h");
+  EXPECT_TRUE(Shows("HELP por 8 por favor !!!"));
+  Wait(1s);
+  EXPECT_TRUE(Shows("HELP por 8"));
+  TakeTones();
+  Wait(1s);
+  EXPECT_FALSE(Shows("HELP por 8"));
+  EXPECT_THAT(TakeTones(), ElementsAre(Tone{1300, 1}));
 }
 
 TEST_F(MainMenu, TheIdleScreenComesAfterThreeMinutesAlsoAtMidnight) {
@@ -115,6 +137,30 @@ TEST_F(MainMenu, EachMissingProgramHasItsOwnMessage) {
   launcher.outside_programs["dev/b/krtresul.exe"] = 1s;
   Type(u" 8B");
   EXPECT_THAT(launcher.outside_runs, ElementsAre("dev/b/krtresul.exe"));
+}
+
+TEST_F(MainMenu, TheErrorBoxNamesNoPrinterFaultAndLeavesItsFrame) {
+  const std::pair<FaultCode, bool> cases[] = {{FaultCode::kDiskFull, true},
+                                              {FaultCode::kDeviceFault, false},
+                                              {FaultCode::kOutOfPaper, false}};
+  for (const auto& [code, is_named] : cases) {
+    Start(MenuStartup);
+    disk.before_operation = [code](std::string_view operation, const Path& path) {
+      if (operation == "create") throw Fault(code, path);
+    };
+    Type(u"12Ana\r");
+    EXPECT_EQ(TextAt({11, 40}, 1), "╔");
+    EXPECT_EQ(Shows("Se produjo ERROR =  61"), is_named);
+    EXPECT_THAT(TakeTones(), Contains(Tone{50, 4}));
+    disk.Mend();
+  }
+
+  launcher.missing = {Program::kViewer};
+  Type(u"\033\0332");
+  screen.Print({12, 70}, kWhite, u"+");
+  Type(u" ");
+  EXPECT_EQ(TextAt({11, 40}, 32), "╔══════════════════════════════╗");
+  EXPECT_EQ(TextAt({12, 40}, 32), "║                             +║");
 }
 
 TEST_F(MainMenu, TheStationFormSavesWhatItAccepts) {

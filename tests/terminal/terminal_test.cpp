@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <deque>
+
+#include "platform/key_decoder.h"
 #include "terminal/tmux.h"
 
 namespace krt {
@@ -22,6 +26,44 @@ TEST_F(RealTerminal, TheClockRunsAndTheFarewellGivesTheTerminalBack) {
   Type("9");
   Await("chau.... Juan");
   ExpectTerminalAsFound();
+}
+
+// What tmux really sends for the keys that the programs use, each between two bars.
+TEST_F(RealTerminal, EveryKeyFromTheTerminalIsDecodedToItsScanCode) {
+  const std::pair<const char*, Key> keys[] = {
+      {"F1", Key::kF1},        {"F4", Key::kF4},          {"F5", Key::kF5},
+      {"F10", Key::kF10},      {"F11", Key::kF11},        {"F12", Key::kF12},
+      {"S-F1", Key::kShiftF1}, {"S-F3", Key::kShiftF3},   {"S-F9", Key::kShiftF9},
+      {"M-F9", Key::kAltF9},   {"M-F10", Key::kAltF10},   {"M-x", Key::kAltX},
+      {"M-k", Key::kAltK},     {"M-b", Key::kAltB},       {"M-i", Key::kAltI},
+      {"M-0", Key::kAlt0},     {"Home", Key::kHome},      {"End", Key::kEnd},
+      {"PPage", Key::kPageUp}, {"NPage", Key::kPageDown}, {"IC", Key::kInsert},
+      {"DC", Key::kDelete},    {"Up", Key::kUp},          {"Down", Key::kDown},
+      {"Left", Key::kLeft},    {"Right", Key::kRight},    {"BSpace", Key::kBackspace},
+      {"Enter", Key::kEnter},  {"Escape", Key::kEscape}};
+  OpenTerminal();
+  Type("stty raw -echo; echo reading' 'keys; exec cat >keys\r");
+  Await("reading keys");
+  for (const auto& [name, key] : keys) {
+    Press(name);
+    Type("|");
+  }
+  Type("ñ|");
+  ASSERT_TRUE(Eventually(
+      [&] { return std::ranges::count(station.Get("keys"), '|') == std::ssize(keys) + 1; }));
+
+  std::deque<Key> decoded;
+  const Bytes typed = station.Get("keys");
+  for (std::size_t start = 0, end = 0; (end = typed.find('|', start)) != Bytes::npos;
+       start = end + 1) {
+    KeyDecoder decoder;
+    decoder.Feed(BytesView(typed).substr(start, end - start), Instant(0ms), decoded);
+    if (decoder.deadline() != kNever) decoder.Feed("", decoder.deadline(), decoded);
+  }
+  std::vector<Key> expected;
+  for (const auto& [name, key] : keys) expected.push_back(key);
+  expected.push_back(Key{164});
+  EXPECT_THAT(decoded, testing::ElementsAreArray(expected)) << testing::PrintToString(typed);
 }
 
 TEST_F(RealTerminal, ASmallTerminalIsToldWhatIsNeeded) {

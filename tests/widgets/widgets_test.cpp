@@ -140,9 +140,19 @@ TEST_F(Widgets, TheIdleScreenIsSilentUntilAKeyAndWakesUpAcrossMidnight) {
   EXPECT_TRUE(machine.Shows("que pasa ????"));
   EXPECT_THAT(machine.TakeTones(), testing::IsEmpty());
 
+  // About four boxes a second, not as many as the machine can draw.
+  const std::string before = machine.Picture();
+  machine.Wait(100ms);
+  EXPECT_EQ(machine.Picture(), before);
+  machine.Wait(200ms);
+  EXPECT_NE(machine.Picture(), before);
+
   machine.Type(u" ");
   EXPECT_EQ(machine.TextAt({8, 22}, 4), "Juan");
-  machine.Wait(4s);
+  const std::string awake = machine.Picture();
+  machine.Wait(2s);
+  EXPECT_EQ(machine.Picture(), awake);  // No clock while the wake-up box waits.
+  machine.Wait(2s);
   EXPECT_TRUE(machine.successor());
 }
 
