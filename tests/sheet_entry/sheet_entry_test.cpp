@@ -236,6 +236,16 @@ TEST_F(SheetEntry, AnOldModelLogIsLoadedAfterANotice) {
   EXPECT_EQ(Logged(kLog).size(), 12U);
 }
 
+TEST_F(SheetEntry, TheIntroductionStaysUntilTheKindIsChosen) {
+  Launch(SheetEntryStartup);
+  Type(u" ");
+  EXPECT_TRUE(Shows("si da ENTER toma la hora anterior..."));
+  EXPECT_TRUE(Shows("F   ==> Fonia"));
+  Type(u"F");
+  EXPECT_FALSE(Shows("si da ENTER"));
+  EXPECT_TRUE(Shows("<<< IMPORTANTE >>>"));
+}
+
 TEST_F(SheetEntry, TheHeaderFormNamesTheStationOfTheSheet) {
   ReachHeaderForm();
   Wait(1min);
