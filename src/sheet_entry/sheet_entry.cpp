@@ -81,8 +81,9 @@ void ShowIntroduction(const Ui& ui) {
   KeyWaitWithClock(ui, kCyan);
 }
 
+// The introduction stays readable while the kind is chosen.
 std::optional<ContestKind> ChooseKind(const Ui& ui) {
-  UpperAreaClear(ui, kSheetRules);
+  UpperAreaRowsClear(ui, kAreaColumns);
   DrawHeading(ui);
   const std::optional<ContestKind> kind = ContestKindChooser(ui, kSheetFrame, 15);
   LowerAreaClear(ui, kAreaColumns);

@@ -20,6 +20,9 @@ inline constexpr Position kNamePlace{22, 7};
 // The operator's name, padded to cover whatever stood at kNamePlace.
 Text NameLine(TextView operator_name);
 
+// Blanks rows 6 to 8 of the work area, the lines under its heading.
+void UpperAreaRowsClear(const Ui& ui, int columns);
+
 // Blanks rows 9 to 20 of the work area.
 void LowerAreaClear(const Ui& ui, int columns = 65);
 

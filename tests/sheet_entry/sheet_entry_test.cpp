@@ -236,6 +236,38 @@ TEST_F(SheetEntry, AnOldModelLogIsLoadedAfterANotice) {
   EXPECT_EQ(Logged(kLog).size(), 12U);
 }
 
+TEST_F(SheetEntry, TheIntroductionStaysUntilTheKindIsChosen) {
+  Launch(SheetEntryStartup);
+  Type(u" ");
+  EXPECT_TRUE(Shows("si da ENTER toma la hora anterior..."));
+  EXPECT_TRUE(Shows("F   ==> Fonia"));
+  Type(u"F");
+  EXPECT_FALSE(Shows("si da ENTER"));
+  EXPECT_TRUE(Shows("<<< IMPORTANTE >>>"));
+}
+
+// The sheet's zone bonus is always 0: a phone contest stores that, a CW contest has none to store.
+TEST_F(SheetEntry, TheZoneBonusItemStoresZeroInPhoneOnly) {
+  struct Case {
+    TextView kind_key;
+    int stored;
+    const char* shown;
+    bool buzzes;
+  };
+  const Case cases[] = {{u"F", 0, " 0", false}, {u"C", 50, "0 ", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    SetStation(station_record::kZoneBonusPct, u" 50");
+    Launch(SheetEntryStartup);
+    Type(Concat(u" ", c.kind_key));
+    TakeTones();
+    Type(u"3");
+    EXPECT_EQ(Buzzed(), c.buzzes);
+    EXPECT_EQ(TextAt({10, 38}, 2), c.shown);
+    EXPECT_EQ(Station().Number(station_record::kZoneBonusPct), c.stored);
+  }
+}
+
 TEST_F(SheetEntry, TheHeaderFormNamesTheStationOfTheSheet) {
   ReachHeaderForm();
   Wait(1min);
