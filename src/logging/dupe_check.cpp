@@ -62,7 +62,9 @@ DupeCheckResult DupeCheck(Logger& logger) {
 void EchoCallsign(const Logger& logger) {
   const CallFieldRules& rules = logger.rules.call_field;
   const QsoRecord& contact = logger.line.contact;
-  const Text echo = Length(contact.qso_callsign) > rules.echo_length
+  const bool is_marked =
+      rules.echo_always_marked || Length(contact.qso_callsign) > rules.echo_length;
+  const Text echo = is_marked
                         ? Concat(Left(contact.qso_callsign, rules.echo_length), rules.echo_cut_mark)
                         : PadRight(contact.qso_callsign, kLongestCallsign);
   logger.ui.screen.Print({kEntryRow, rules.column}, kYellow, echo);

@@ -58,7 +58,8 @@ struct CallFieldRules {
   std::optional<Colour> serial_colour;  // Without one, the serial shows once the call is accepted.
   bool (*takes)(Character) = IsCallsignCharacter;
   int echo_length = 15;                 // An accepted callsign is cut there,
-  TextView echo_cut_mark = u"»      ";  // and this follows.
+  TextView echo_cut_mark = u"»      ";  // and this follows,
+  bool echo_always_marked = false;      // even after a callsign that needed no cut.
   bool enter_skips_filled_number = true;
 };
 

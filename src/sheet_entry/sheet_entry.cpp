@@ -41,6 +41,7 @@ constexpr LoggerRules kSheetRules{
                    .takes = IsPrintable,
                    .echo_length = kShownCallsignLength,
                    .echo_cut_mark = u"»             ",
+                   .echo_always_marked = true,
                    .enter_skips_filled_number = false},
     .rst_field = {.changes_length = true, .hides_number = true, .sent_leads_to_call_field = false},
     .clock = {.is_live = false},

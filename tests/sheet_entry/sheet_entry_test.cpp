@@ -144,7 +144,9 @@ TEST_F(SheetEntry, AStoredTimeStaysUntilANewOneIsAccepted) {
 
 TEST_F(SheetEntry, ReportsAreReachedWithFunctionKeysAndCanGrow) {
   Open();
-  Type(u"2201LU1AA\r1 ");
+  Type(u"2201LU1AA\r");
+  EXPECT_EQ(EntryLine(), "22:01 LU1AA»     59   001 59  _");  // The echo is marked as if cut.
+  Type(u"1 ");
   EXPECT_TRUE(Buzzed());
   Press(Key::kF3);
   Type(u"579");
