@@ -26,9 +26,14 @@ double Wave(double hertz, double phase) {
 }  // namespace
 
 void ToneSynthesizer::Add(Tone tone, Instant start) {
-  const Instant end = start + tone.Length();
+  // Behind a tone still to be heard, the time between the two keeps its silence.
+  if (has_tones() && start > tones_.back().end) Queue(0, tones_.back().end, start);
+  Queue(tone.hertz, start, start + tone.Length());
+}
+
+void ToneSynthesizer::Queue(double hertz, Instant start, Instant end) {
   if (const std::int64_t samples = SampleAt(end) - SampleAt(start); samples > 0) {
-    tones_.push_back({tone.hertz, end, samples});
+    tones_.push_back({hertz, end, samples});
   }
 }
 

@@ -14,6 +14,8 @@ class ToneSynthesizer {
  public:
   static constexpr int kSampleRate = 48'000;
 
+  // A tone that starts later than the last one ends follows it after a silence, as long as that one
+  // is still to be heard.
   void Add(Tone tone, Instant start);
 
   // Forgets the tones that should have ended by then.
@@ -32,6 +34,7 @@ class ToneSynthesizer {
     bool begun = false;
   };
 
+  void Queue(double hertz, Instant start, Instant end);
   bool NextSampleSounds();
 
   std::deque<QueuedTone> tones_;

@@ -39,5 +39,20 @@ TEST(ToneSynthesizer, AThousandElementsStayOnScheduleWithSoftEdges) {
   EXPECT_EQ(Peak(samples, last_start + length + 3.5, 30'000), 0);
 }
 
+TEST(ToneSynthesizer, ALaterToneWaitsBehindOneStillToBeHeard) {
+  ToneSynthesizer synthesizer;
+  const Instant start(1h);
+  const Tone beep{800, 4.55};
+  synthesizer.Add(beep, start);
+  synthesizer.Add({800, 1}, start + 500ms);  // Long after the beep, but queued before it is heard.
+  std::vector<std::int16_t> samples(1000 * kSamplesPerMs);
+  synthesizer.Render(samples);
+
+  const double beep_end = 4.55 / 18.2 * 1000;
+  EXPECT_GT(Peak(samples, beep_end - 20, beep_end - 10), 1000);
+  EXPECT_EQ(Peak(samples, beep_end + 4, 499), 0);
+  EXPECT_GT(Peak(samples, 510, 520), 1000);
+}
+
 }  // namespace
 }  // namespace krt

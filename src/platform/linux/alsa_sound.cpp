@@ -19,8 +19,10 @@ namespace {
 constexpr Duration kBlockLength = 5ms;
 constexpr Duration kDeviceBuffer = 40ms;
 constexpr Duration kLongestLag = 100ms;
-constexpr Duration kStaleAfter = 300ms;  // Tones held up this long are not worth hearing any more.
-constexpr Duration kIdleAfter = 1s;      // The stream stops, so that waiting costs no processor.
+// A sound server may hold a stream up for a second or two as it starts, on a timer of its own.
+// Tones held up that long are still heard whole, if late; held up longer, they are not worth it.
+constexpr Duration kStaleAfter = 3s;
+constexpr Duration kIdleAfter = 1s;  // The stream stops, so that waiting costs no processor.
 constexpr Duration kReopenAfter = 5s;
 
 using Block = std::array<std::int16_t, ToneSynthesizer::kSampleRate * kBlockLength / 1s>;
