@@ -17,8 +17,10 @@ constexpr PopupPlace kGreetingPlace{10, 25, 55};
 constexpr TextView kYesAnswers[] = {u"s", u"S", u"SI", u"Si", u"si"};
 constexpr TextView kNoAnswers[] = {u"n", u"N", u"No", u"NO", u"no"};
 
-constexpr TextView kAccented = u"áàâäÄéèêëÉíìîïóòôöÖúùûüÜñÑ";
-constexpr TextView kUnaccented = u"AAAAAEEEEEIIIIOOOOOUUUUUNN";
+// Every accented vowel that the keyboard gives; it turns the capitals that the code page lacks into
+// plain ones already.
+constexpr TextView kAccented = u"áàâäåÄÅéèêëÉíìîïóòôöÖúùûüÜñÑ";
+constexpr TextView kUnaccented = u"AAAAAAAEEEEEIIIIOOOOOUUUUUNN";
 static_assert(kAccented.size() == kUnaccented.size());
 
 bool IsOneOf(TextView answer, std::span<const TextView> answers) {

@@ -147,6 +147,18 @@ TEST_F(MorseTrainer, TheSignDrillRepeatsMissesAndGrades) {
   EXPECT_TRUE(IsAtMenu());
 }
 
+TEST_F(MorseTrainer, TheLetterDrillLeftAtOnceHasNoStatistics) {
+  Open(Key::kF3);
+  EXPECT_FALSE(Shows("LETRAS NUMEROS Y SIGNOS"));
+  Type(u"\033");
+  EXPECT_TRUE(Shows("JOSE VAAGOOOOOOOOO !!!"));
+  EXPECT_TRUE(Shows("para vos ni estadística ..!!"));
+  EXPECT_FALSE(Shows("respondistes a todas"));
+  EXPECT_EQ(TextAt({20, 47}, 15), " pres. <enter> ");
+  Type(u" ");
+  EXPECT_TRUE(IsAtMenu());
+}
+
 TEST_F(MorseTrainer, MessagesAreTypedWithoutTheirBlanks) {
   disk.Put("MENSAJES", "");  // Which leaves the two messages with the name in them.
   Open(Key::kSpace);
@@ -229,6 +241,39 @@ TEST_F(MorseTrainer, TheContestExchangeCanBeCorrected) {
   Type(u"\r");
   WaitFor("el mensaje es:");
   WaitFor("vamos por otra");
+  Type(u"\033");
+  EXPECT_TRUE(IsAtMenu());
+}
+
+TEST_F(MorseTrainer, TheSameStationTwiceIsNoticed) {
+  disk.Put("MENSAJES", Bytes(26 + 2 * 63, '\n') + "LU1AA,001\n");
+  Open(Key::kSpace);  // For the box that tells what is missing.
+  Press(KeyOf(u'1'));
+  Type(u"  ");
+  Wait(5s);  // Nothing typed.
+  EXPECT_TRUE(Shows("el mensaje es:"));
+  EXPECT_FALSE(Shows("ESTACION YA CONTACTADA"));
+  WaitFor("vamos por otra");
+
+  sound.entries.clear();
+  Type(u"\r");
+  const std::string call = ToUtf8(Heard());
+  ASSERT_THAT(call, MatchesRegex("LU1ZZV DE( LU1AA){3} UR RST [0-9]{3} [0-9N]{3} 001 001\\*"));
+  Type(u"LU1AA" + FromUtf8(call.substr(call.find("RST ") + 4, 3)).value() + u"001");
+  EXPECT_TRUE(Shows("bien, bien, bien"));
+  EXPECT_TRUE(Shows("ESTACION YA CONTACTADA ANTERIORMENTE"));
+}
+
+TEST_F(MorseTrainer, AnAbbreviationLeftUnsentIsAskedAgain) {
+  Open(Key::kF9);
+  const Text abbreviation = FirstWord(ShownAt({16, 22}, 6));
+  Wait(5s);
+  EXPECT_TRUE(Shows("se paso el tiempo !!!!!!"));
+  Text pattern;
+  for (const Character c : abbreviation) pattern += MorseTable(c);
+  EXPECT_TRUE(Shows("el sonido es  ------->>   " + ToUtf8(pattern))) << Picture();
+  WaitFor("se paso el tiempo", false);
+  EXPECT_EQ(FirstWord(ShownAt({16, 22}, 6)), abbreviation);
   Type(u"\033");
   EXPECT_TRUE(IsAtMenu());
 }
