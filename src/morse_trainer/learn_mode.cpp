@@ -19,17 +19,27 @@ void ShowAndSound(const Trainer& trainer, Character c, int earlier_signs) {
   LetterGap(trainer);
 }
 
+// KN is no sign to learn, and its key does not count as the operator being there.
+std::optional<Key> NextKey(Trainer& trainer, Colour clock_colour) {
+  const Instant idle_deadline = IdleDeadline(trainer);
+  std::optional<Key> key;
+  do {
+    key = KeyOrIdle(trainer, clock_colour, idle_deadline);
+  } while (key && CharacterOf(*key) == kSignKn);
+  return key;
+}
+
 // False when the idle screen has run, and everything is to be drawn again.
 bool LearnUntilLeft(Trainer& trainer) {
   int signs = 0;
-  while (const std::optional<Key> key = KeyOrIdle(trainer, signs == 0 ? kCyan : kYellow)) {
+  while (const std::optional<Key> key = NextKey(trainer, signs == 0 ? kCyan : kYellow)) {
     const Character c = CharacterOf(*key);
     if (key == Key::kEscape) return true;
     if (IsLowerCase(c)) {
       if (!CapsLockReminder(trainer, ReminderSide::kLeft)) return true;
     } else if (TrainerPattern(c).empty()) {
       trainer.ErrorTone();
-    } else if (c != kSignKn) {
+    } else {
       ShowAndSound(trainer, c, signs++);
     }
   }

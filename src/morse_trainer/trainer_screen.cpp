@@ -31,10 +31,7 @@ Text FilledIn(const Trainer& trainer, TextView line) {
 }
 
 std::optional<Key> KeyOrIdleAfter(Trainer& trainer, Colour clock_colour, int seconds) {
-  const std::optional<Key> key =
-      KeyWaitWithClock(trainer, clock_colour, trainer.clock.AfterSecondChanges(seconds + 1));
-  if (!key) ScreenSaver(trainer, trainer.first_name, kTrainerScreenSaver);
-  return key;
+  return KeyOrIdle(trainer, clock_colour, trainer.clock.AfterSecondChanges(seconds + 1));
 }
 
 }  // namespace
@@ -68,6 +65,16 @@ void BlankAnswerRows(const Trainer& trainer, int columns, int last_row) {
 
 std::optional<Key> KeyOrIdle(Trainer& trainer, Colour clock_colour) {
   return KeyOrIdleAfter(trainer, clock_colour, kIdleSeconds);
+}
+
+Instant IdleDeadline(const Trainer& trainer) {
+  return trainer.clock.AfterSecondChanges(kIdleSeconds + 1);
+}
+
+std::optional<Key> KeyOrIdle(Trainer& trainer, Colour clock_colour, Instant idle_deadline) {
+  const std::optional<Key> key = KeyWaitWithClock(trainer, clock_colour, idle_deadline);
+  if (!key) ScreenSaver(trainer, trainer.first_name, kTrainerScreenSaver);
+  return key;
 }
 
 bool WaitAtBox(Trainer& trainer, Colour clock_colour) {

@@ -27,6 +27,12 @@ void BlankAnswerRows(const Trainer& trainer, int columns, int last_row = 20);
 // Waits for a key. After too long the idle screen runs, and nothing is returned when it has ended.
 std::optional<Key> KeyOrIdle(Trainer& trainer, Colour clock_colour);
 
+// When the idle screen comes if no key does from now on.
+Instant IdleDeadline(const Trainer& trainer);
+
+// The same for a screen that keeps its own deadline, since not every key restarts it.
+std::optional<Key> KeyOrIdle(Trainer& trainer, Colour clock_colour, Instant idle_deadline);
+
 // The same at a box, which has less patience. False for the idle screen.
 bool WaitAtBox(Trainer& trainer, Colour clock_colour);
 

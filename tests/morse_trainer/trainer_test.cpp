@@ -110,6 +110,16 @@ TEST_F(MorseTrainer, LearnModeSoundsWhatIsTyped) {
   EXPECT_EQ(ShownAt({13, 50}, 13), u"");
   Type(u"a");
   EXPECT_EQ(TextAt({16, 23}, 14), "JOSE, creo que");
+  Type(u" ");
+  Wait(30s);
+  Type(u"*");  // Which does not put the idle screen off.
+  Wait(22s);
+  EXPECT_TRUE(Shows("que pasa ????"));
+  Type(u" ");
+  Wait(2s);
+  EXPECT_TRUE(Shows("ESCUCHANDO LETRAS"));
+
+  Type(u"a");
   Wait(42s);
   Type(u" ");
   Wait(2s);
