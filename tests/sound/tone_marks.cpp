@@ -93,7 +93,7 @@ struct Figures {
 
 class Lengths {
  public:
-  Lengths(const char* name, std::vector<double> expected) : name_(name) {
+  Lengths(const char* name, const std::vector<double>& expected) : name_(name) {
     for (const double length : expected) figures_[length];
   }
 
