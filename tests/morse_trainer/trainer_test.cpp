@@ -84,6 +84,18 @@ TEST_F(MorseTrainer, TheDeliveredPracticeDataKeepsItsPromises) {
     const CallsignVerdict verdict = CallsignCheck(station.text, kLoggerCallsignRules);
     EXPECT_TRUE(verdict.area != kNoArea && verdict.warning_text.empty()) << ToUtf8(station.text);
   }
+
+  // Loading cuts what is too long for the screen, so the lengths are read from the file itself:
+  // a message to a line, then an abbreviation and its meaning.
+  const std::vector<Text> lines = TextFileLines(DataFile("MENSAJES"));
+  for (int i = 0; i < 26 + 63; ++i) {
+    Text line = lines.at(i);
+    std::erase(line, u'"');
+    const bool is_message = i < 26;
+    EXPECT_LE(Length(line), is_message ? 58 : 43 + 1) << ToUtf8(line);
+    EXPECT_LE(is_message ? 0 : line.find(u','), 5U) << ToUtf8(line);
+    EXPECT_EQ(line.find(u"  "), Text::npos) << ToUtf8(line);
+  }
 }
 
 TEST_F(MorseTrainer, TheFirstNameIsAskedForAndPutInPlainCapitals) {
