@@ -104,18 +104,26 @@ class AlsaSound::Player {
     return had_tones;
   }
 
-  bool PlayUntilIdle(snd_pcm_t* pcm) {
-    if (snd_pcm_prepare(pcm) < 0) return false;
+  // A paused stream goes on at once, where a sound server may take seconds over a new one.
+  static bool Resume(snd_pcm_t* pcm) {
+    if (snd_pcm_state(pcm) == SND_PCM_STATE_PAUSED && snd_pcm_pause(pcm, 0) == 0) return true;
+    if (snd_pcm_drop(pcm) < 0 || snd_pcm_prepare(pcm) < 0) return false;
     // An empty buffer would swallow the first tones faster than the program sends the next ones.
-    Block block{};
+    const Block silence{};
     for (Duration filled{}; filled < kDeviceBuffer; filled += kBlockLength) {
-      if (!WriteBlock(pcm, block)) return false;
+      if (!WriteBlock(pcm, silence)) return false;
     }
+    return true;
+  }
+
+  bool PlayUntilIdle(snd_pcm_t* pcm) {
+    if (!Resume(pcm)) return false;
+    Block block{};
     for (Duration idle{}; idle < kIdleAfter;) {
       idle = Render(block) ? Duration{} : idle + kBlockLength;
       if (!WriteBlock(pcm, block)) return false;
     }
-    return snd_pcm_drop(pcm) == 0;
+    return snd_pcm_pause(pcm, 1) == 0 || snd_pcm_drop(pcm) == 0;
   }
 
   std::mutex mutex_;
