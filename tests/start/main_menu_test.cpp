@@ -227,6 +227,23 @@ TEST_F(MainMenu, TheClockIsSetHourFirst) {
   EXPECT_FALSE(Shows("Minutos"));
 }
 
+TEST_F(MainMenu, TheClockBoxClosesOnlyWhenDoneOrLeft) {
+  Type(u"5\r\rM\r");  // Empty entries only draw the box again.
+  EXPECT_TRUE(Shows("Minutos"));
+  EXPECT_FALSE(Buzzed());
+  Press(Key::kUp);
+  Type(u"\r");
+  EXPECT_FALSE(Shows("Minutos"));
+  EXPECT_EQ(ColourAt({7, 10}), kBrightWhite);
+  EXPECT_EQ(ColourAt({11, 10}), kWhite);
+
+  Type(u"5m07\r");
+  EXPECT_EQ(clock.Time().HoursMinutesSeconds(), u"12:07:00");
+  EXPECT_FALSE(Shows("Minutos"));
+  Type(u"5\033");
+  EXPECT_FALSE(Shows("Minutos"));
+}
+
 TEST_F(MainMenu, HiddenKeysJokeMirrorAndDropTheCallsign) {
   Type(u"g");
   EXPECT_EQ(TextAt({19, 45}, 13), "Nublavia (RN)");
