@@ -106,7 +106,9 @@ class Form {
 
   // No contest gives a zone bonus at present, so the item asks for nothing.
   void ResetZoneBonus() {
-    ui_.screen.Blank(items_.ValuePlace(kZoneBonusItem), StationFile::kRecordLength);
+    const Position value = items_.ValuePlace(kZoneBonusItem);
+    ui_.screen.Print(value, kWhite, Dots(StationFile::kRecordLength));
+    ui_.screen.Blank(value, StationFile::kRecordLength);
     const Text zero = NumberText(0);
     if (SaveText(station_record::kZoneBonusPct, zero)) ui_.station.zone_bonus_text = zero;
   }

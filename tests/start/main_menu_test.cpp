@@ -182,6 +182,29 @@ TEST_F(MainMenu, TheStationFormSavesWhatItAccepts) {
   EXPECT_EQ(file.Stored(61), PadRight(u"0", 20));
 }
 
+TEST_F(MainMenu, TheStationFormFollowsItsKeys) {
+  SetStation(8, u" 7");
+  SetStation(61, u"2");
+  Type(u"1");
+  EXPECT_EQ(TextAt({16, 42}, 4), "<NO>");  // Only a length of 1 counts as on.
+  Press(Key::kUp);
+  EXPECT_EQ(ColourAt({17, 12}), kBrightWhite);
+
+  Type(u"3Calle 9\r");
+  EXPECT_EQ(ColourAt({11, 12}), kBrightWhite);
+  Press(static_cast<Key>(kExtendedKey + 49));  // Alt+N, whose scan code is the digit 1.
+  Type(u"lu2hh\r");
+  EXPECT_EQ(ColourAt({12, 12}), kBrightWhite);
+  Type(u"2" + Repeat(u'n', 20) + u"\r89");
+
+  const StationFile file = Station();
+  EXPECT_EQ(file.Trimmed(1), u"LU2HH");
+  EXPECT_EQ(file.Trimmed(2), Repeat(u'n', 20));
+  EXPECT_EQ(file.Trimmed(3), u"Calle 9");
+  EXPECT_EQ(file.Stored(8), PadRight(u" 0", 20));
+  EXPECT_EQ(file.Stored(61), PadRight(u"0", 20));
+}
+
 TEST_F(MainMenu, AValueThatCouldNotBeSavedIsNotShownAsKept) {
   disk.MakeReadOnly(kStationFileName);
   Type(u"12Ana\r");
@@ -201,6 +224,23 @@ TEST_F(MainMenu, TheClockIsSetHourFirst) {
   EXPECT_EQ(clock.Time().HoursMinutes(), u"07:34");
   Type(u"05\r");
   EXPECT_EQ(clock.Time().HoursMinutesSeconds(), u"07:05:00");
+  EXPECT_FALSE(Shows("Minutos"));
+}
+
+TEST_F(MainMenu, TheClockBoxClosesOnlyWhenDoneOrLeft) {
+  Type(u"5\r\rM\r");  // Empty entries only draw the box again.
+  EXPECT_TRUE(Shows("Minutos"));
+  EXPECT_FALSE(Buzzed());
+  Press(Key::kUp);
+  Type(u"\r");
+  EXPECT_FALSE(Shows("Minutos"));
+  EXPECT_EQ(ColourAt({7, 10}), kBrightWhite);
+  EXPECT_EQ(ColourAt({11, 10}), kWhite);
+
+  Type(u"5m07\r");
+  EXPECT_EQ(clock.Time().HoursMinutesSeconds(), u"12:07:00");
+  EXPECT_FALSE(Shows("Minutos"));
+  Type(u"5\033");
   EXPECT_FALSE(Shows("Minutos"));
 }
 
