@@ -7,6 +7,7 @@ namespace krt {
 namespace {
 
 using namespace std::string_literals;
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 
@@ -72,6 +73,15 @@ class SheetPrinter : public testing::Test, protected StationMachine {
  private:
   std::optional<Bytes> log_;
 };
+
+TEST_F(SheetPrinter, TheTitleBoxesSoundItsShortToneThreeTimesEach) {
+  Launch(PrinterStartup);
+  const std::vector<Tone> tones = TakeTones();
+  ASSERT_GE(tones.size(), 6U);
+  EXPECT_THAT(std::vector(tones.begin(), tones.begin() + 6),
+              ElementsAre(Tone{100, 0.5}, Tone{100, 0.5}, Tone{100, 0.5}, Tone{500, 0.5},
+                          Tone{500, 0.5}, Tone{500, 0.5}));
+}
 
 TEST_F(SheetPrinter, ASheetOfOneContact) {
   ReachDataForm(MakeContacts({u"LU1AA/PORTABLE/H"}));
