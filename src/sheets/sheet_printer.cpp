@@ -33,8 +33,7 @@ Program Leave(const Ui& ui, Colour colour, const StationData& station) {
 }
 
 std::optional<ContestKind> ChooseKind(const Ui& ui) {
-  for (const Box box : {kTitleBox, kWorkFrame})
-    BoxDraw(ui, kSheetFrame.KeepingInside(), box, kCyan);
+  for (const Box box : {kTitleBox, kWorkFrame}) BoxDraw(ui, kPrinterTitleOutline, box, kCyan);
   SlowPrint(ui, kTitlePlace, kYellow, kSuiteTitle);
   ReverseSlowPrint(ui, kSubtitlePlace, kYellow, u"Nublavia - Dir Edivi          Velmorante -1997-");
   WorkAreaClear(ui, 52);

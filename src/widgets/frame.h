@@ -35,8 +35,10 @@ inline constexpr FrameTone kSheetTone{.hertz_per_row = 100, .lengths = 1};
 inline constexpr FrameStyle kSheetFrame{kSheetTone, kSheetTone, kSheetTone};
 inline constexpr FrameStyle kSheetPopupFrame{.before = kSheetTone, .after = kSheetTone};
 
-// The sheet printer.
+// The sheet printer. Its title boxes sound its one short tone three times.
 inline constexpr FrameStyle kPrinterFrame{.before = {.hertz_per_row = 100, .lengths = 0.5}};
+inline constexpr FrameStyle kPrinterTitleOutline{kPrinterFrame.before, kPrinterFrame.before,
+                                                 kPrinterFrame.before, false};
 
 void BoxDraw(const Ui& ui, const FrameStyle& style, Box box, Colour colour);
 

@@ -70,6 +70,9 @@ TEST_F(HelpMemo, KeysTurnThePagesAlsoWhileOneSlidesIn) {
 
   Press(Key::kDown, 7);
   EXPECT_TRUE(Shows("Imprimimos TODO"));
+  Type(u"i\033");
+  EXPECT_TRUE(Shows("Imprimimos TODO"));
+  EXPECT_TRUE(printer.paper.empty());
   Type(u"l\033\033");
   EXPECT_EQ(successor(), Program::kMenu);
 }

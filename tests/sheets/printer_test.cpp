@@ -7,8 +7,10 @@ namespace krt {
 namespace {
 
 using namespace std::string_literals;
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 // The lines with their line ends, in the printer's characters.
 Bytes Lines(std::initializer_list<std::string> lines) {
@@ -72,6 +74,15 @@ class SheetPrinter : public testing::Test, protected StationMachine {
  private:
   std::optional<Bytes> log_;
 };
+
+TEST_F(SheetPrinter, TheTitleBoxesSoundItsShortToneThreeTimesEach) {
+  Launch(PrinterStartup);
+  const std::vector<Tone> tones = TakeTones();
+  ASSERT_GE(tones.size(), 6U);
+  EXPECT_THAT(std::vector(tones.begin(), tones.begin() + 6),
+              ElementsAre(Tone{100, 0.5}, Tone{100, 0.5}, Tone{100, 0.5}, Tone{500, 0.5},
+                          Tone{500, 0.5}, Tone{500, 0.5}));
+}
 
 TEST_F(SheetPrinter, ASheetOfOneContact) {
   ReachDataForm(MakeContacts({u"LU1AA/PORTABLE/H"}));
@@ -164,6 +175,29 @@ TEST_F(SheetPrinter, FiftyContactsFillAPage) {
   ReachDataForm(MakeContacts(std::vector<Text>(51, u"LU1AA")));
   Type(u"92 \033");
   EXPECT_EQ(printer.paper, contacts(1, 50) + ContinuedEnd("hoja ____"));
+}
+
+TEST_F(SheetPrinter, TheMenuPrintsNoMoreThanWasAskedFor) {
+  ReachDataForm(MakeContacts({u"LU1AA"}));
+  Type(u"93");  // No key of its own picks the dotted item.
+  EXPECT_TRUE(Shows("Imprime TODO"));
+  Type(u"\033");
+  EXPECT_FALSE(Shows("Imprime TODO"));
+  for (const int item : {3, 5}) {
+    Type(u"9");
+    Press(Key::kDown, item - 1);
+    Type(u"\r");
+    EXPECT_FALSE(Shows("Imprime TODO")) << item;
+  }
+  EXPECT_TRUE(printer.paper.empty());
+
+  // Before any contact page, the summary's box stands at its first place and its page has no
+  // number.
+  Type(u"94");
+  EXPECT_EQ(TextAt({9, 17}, 7), "RESUMEN");
+  Type(u" \r\r\r");
+  EXPECT_THAT(printer.paper, StartsWith(Lines({"", "", ""}) + kHeader));
+  EXPECT_THAT(printer.paper, EndsWith(std::string(69, ' ') + "hoja ____\r\n\f\r\n"));
 }
 
 TEST_F(SheetPrinter, ACheckLogSaysSoAndItsPromptsStayOnScreen) {
