@@ -94,10 +94,11 @@ Program CwLoggerStartup(Machine& machine) {
   ShowLoggerTitle(ui, kCwRules);
 
   const StationFile file = ReadStationFileOrEmpty(ui.files);
-  const std::optional<StationData> station = LoadStationOrRefuse(ui, file);
+  // Corrected even when the launch is refused, before the hand-back.
   const KeyerMessages messages = ReadKeyerMessages(file);
   const int words_per_minute = ReadKeyerSpeed(file);
   WriteBackValidated(ui.files, messages, words_per_minute);
+  const std::optional<StationData> station = LoadStationOrRefuse(ui, file);
   if (!station) return Program::kMenu;
 
   ui.Click(kPromptClick);
