@@ -30,17 +30,21 @@ std::optional<Key> NextKey(Trainer& trainer, Colour clock_colour) {
 }
 
 // False when the idle screen has run, and everything is to be drawn again.
+// The clock takes the colour of what was written last: a learned sign, or the reminder's cyan.
 bool LearnUntilLeft(Trainer& trainer) {
   int signs = 0;
-  while (const std::optional<Key> key = NextKey(trainer, signs == 0 ? kCyan : kYellow)) {
+  Colour clock_colour = kCyan;
+  while (const std::optional<Key> key = NextKey(trainer, clock_colour)) {
     const Character c = CharacterOf(*key);
     if (key == Key::kEscape) return true;
     if (IsLowerCase(c)) {
       if (!CapsLockReminder(trainer, ReminderSide::kLeft)) return true;
+      clock_colour = kCyan;
     } else if (TrainerPattern(c).empty()) {
       trainer.ErrorTone();
     } else {
       ShowAndSound(trainer, c, signs++);
+      clock_colour = kYellow;
     }
   }
   return false;

@@ -5,9 +5,11 @@
 #include "contest/callsign_check.h"
 #include "morse_trainer/morse_main_menu.h"
 #include "morse_trainer/practice_data.h"
+#include "morse_trainer/tone_settings.h"
 #include "support/morse_decoder.h"
 #include "support/station_machine.h"
 #include "text/morse_table.h"
+#include "widgets/key_wait.h"
 
 namespace krt {
 namespace {
@@ -120,9 +122,12 @@ TEST_F(MorseTrainer, LearnModeSoundsWhatIsTyped) {
   Type(u"*\\BCDEF(");
   EXPECT_EQ(TextAt({12, 50}, 13), "(      -.--.-");
   EXPECT_EQ(ShownAt({13, 50}, 13), u"");
+  EXPECT_EQ(ColourAt(kTitleClock), kYellow);  // The clock is written in the colour last used.
   Type(u"a");
   EXPECT_EQ(TextAt({16, 23}, 14), "JOSE, creo que");
   Type(u" ");
+  Wait(1s);
+  EXPECT_EQ(ColourAt(kTitleClock), kCyan);
   Wait(30s);
   Type(u"*");  // Which does not put the idle screen off.
   Wait(22s);
@@ -350,6 +355,31 @@ TEST_F(MorseTrainer, ListeningSoundsWhatItShowsWithoutAGap) {
   WaitFor("vamos por otra..");
   Type(u"\033");
   EXPECT_TRUE(Shows("1) mensajes"));
+}
+
+TEST_F(MorseTrainer, StoredToneSettingsAreRoundedAndKeptInBounds) {
+  struct Case {
+    const char* stored;
+    int frequency, spacing, unit;
+  };
+  const Case cases[] = {
+      {"", 800, 1, 80},
+      {" 99  9    51   ", 800, 6, 51},
+      {"5001 x    49   ", 800, 1, 80},
+      {"799.52.7  49.5 ", 800, 3, 50},
+      {" 100 0.4  150.4", 100, 1, 150},
+  };
+  for (const Case& c : cases) {
+    disk.Put("datmorse", c.stored);
+    const ToneSettings settings = LoadToneSettings(files);
+    EXPECT_EQ(settings.tone_frequency, c.frequency) << c.stored;
+    EXPECT_EQ(settings.letter_spacing, c.spacing) << c.stored;
+    EXPECT_EQ(settings.duration_unit, c.unit) << c.stored;
+    EXPECT_EQ(disk.Get("datmorse"), c.stored);  // Loading never writes.
+  }
+  disk.Erase("datmorse");
+  EXPECT_EQ(LoadToneSettings(files).duration_unit, 80);
+  EXPECT_EQ(disk.Get("datmorse"), "");
 }
 
 TEST_F(MorseTrainer, ToneSettingsWrapAndAreSaved) {
