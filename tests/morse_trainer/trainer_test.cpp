@@ -114,6 +114,34 @@ TEST_F(MorseTrainer, TheFirstNameIsAskedForAndPutInPlainCapitals) {
   }
 }
 
+TEST_F(MorseTrainer, TheMenuGoesByKeyCodesAndWraps) {
+  Launch(MorseStartup);
+  Type(u"José\r\r");
+  const auto highlighted = [&](int row) { return ColourAt({row, 9}) == kBrightWhite; };
+  EXPECT_TRUE(highlighted(7));
+  Press(Key::kUp);
+  EXPECT_TRUE(highlighted(20) && !highlighted(7));
+  Type(u"PP");  // "P" has the code of Down, and goes round too.
+  EXPECT_TRUE(highlighted(8) && !highlighted(20));
+  Type(u"x");
+  EXPECT_TRUE(Buzzed());
+  Press(Key::kEnter);
+  EXPECT_TRUE(Shows("ESCUCHANDO LETRAS"));
+  Type(u"\033");
+  Type(u"B");  // The code of F8.
+  EXPECT_TRUE(Shows("Haciendo Escuchas o Ablande de Oído"));
+  Type(u"\033");
+
+  Press(Key::kDown);
+  EXPECT_TRUE(highlighted(8));
+  Wait(52s);
+  EXPECT_TRUE(Shows("que pasa ????"));
+  Type(u" ");
+  Wait(2s);
+  EXPECT_TRUE(IsAtMenu());
+  EXPECT_TRUE(highlighted(7));
+}
+
 TEST_F(MorseTrainer, LearnModeSoundsWhatIsTyped) {
   Open(Key::kF2);
   Type(u"A");
