@@ -410,6 +410,16 @@ TEST_F(MorseTrainer, StoredToneSettingsAreRoundedAndKeptInBounds) {
   EXPECT_EQ(disk.Get("datmorse"), "");
 }
 
+TEST_F(MorseTrainer, ListeningPausesTwoSecondsBetweenMessages) {
+  Open(Key::kF8);
+  Type(u"1");
+  WaitFor("vamos por otra..");
+  Wait(1s);
+  EXPECT_TRUE(Shows("vamos por otra.."));
+  Wait(1s);
+  EXPECT_FALSE(Shows("vamos por otra..")) << Picture();
+}
+
 TEST_F(MorseTrainer, ToneSettingsWrapAndAreSaved) {
   disk.Put("datmorse", " 99   9    52  ");
   Open(Key::kF10);
