@@ -53,11 +53,13 @@ class ExchangeAnswer : public TypedAnswer {
     trainer_.screen.Print(places_[typed_.size()], c == expected_[typed_.size()] ? kYellow : kRed,
                           c);
     typed_ += c;
-    if (phase == Phase::kWindow) ink_ = kYellow;
+    ink_ = kYellow;
     return phase == Phase::kWindow && IsComplete() ? Step::kToBeJudged : Step::kEntered;
   }
 
   Verdict Judge() const override { return typed_ == expected_ ? Verdict::kRight : Verdict::kWrong; }
+
+  void Marked(Colour colour) override { ink_ = colour; }
 
  private:
   bool IsComplete() const { return typed_.size() == expected_.size(); }

@@ -44,6 +44,7 @@ Verdict Receive(Trainer& trainer, const Reception& reception, TypedAnswer& answe
   const auto mark = [&](int index) {
     Show(trainer, reception.marks.Right(index), reception.marks_colour,
          reception.text[index] == u' ' ? u" " : u"#");
+    answer.Marked(reception.marks_colour);
   };
   SoundText(trainer, reception.text, reception.spacing,
             {.after_element = check_keys, .after_character = mark});

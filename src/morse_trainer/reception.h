@@ -24,6 +24,9 @@ class TypedAnswer {
 
   virtual Step Take(Key key, Phase phase) = 0;
   virtual Verdict Judge() const = 0;
+
+  // A sounded character's mark was shown in this colour.
+  virtual void Marked(Colour /*colour*/) {}
 };
 
 // Waits for an answer's key until the deadline. A lower-case letter gets the reminder and is no

@@ -300,6 +300,24 @@ TEST_F(MorseTrainer, TheContestExchangeCanBeCorrected) {
   EXPECT_TRUE(IsAtMenu());
 }
 
+TEST_F(MorseTrainer, AKeyPastTheWholeExchangeEndsTheSoundingAndJudges) {
+  const TimeOfDay start = clock.Time();
+  Open(KeyOf(u'1'));
+  Type(u"  ");
+  std::istringstream stream(ToUtf8(Heard()));
+  const std::vector<std::string> words(std::istream_iterator<std::string>(stream), {});
+  ASSERT_GE(words.size(), 10U);
+
+  // The same draws again, with the answer typed ahead of the call.
+  clock.SetTime(start);
+  Open(KeyOf(u'1'));
+  Type(u" ");
+  TypeAhead(u" " + Decode(words[2] + words[7] + words[9]) + u"X");
+  WaitFor("bien, bien, bien");
+  EXPECT_EQ(TextAt({15, 10}, 4), "##  ");  // Still in the first callsign.
+  EXPECT_EQ(ColourAt({16, 10}), kYellow);  // The colour of what was typed last.
+}
+
 TEST_F(MorseTrainer, TheSameStationTwiceIsNoticed) {
   disk.Put("MENSAJES", Bytes(26 + 2 * 63, '\n') + "LU1AA,001\n");
   Open(Key::kSpace);  // For the box that tells what is missing.
