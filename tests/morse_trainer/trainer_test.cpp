@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <regex>
 #include <set>
 
 #include "contest/callsign_check.h"
@@ -140,6 +141,31 @@ TEST_F(MorseTrainer, TheMenuGoesByKeyCodesAndWraps) {
   Wait(2s);
   EXPECT_TRUE(IsAtMenu());
   EXPECT_TRUE(highlighted(7));
+}
+
+TEST_F(MorseTrainer, EachMenuLineSlidesInToASweepFromOneEnd) {
+  SetStation(station_record::kSoundLength, u"2");
+  Launch(MorseStartup);
+  Type(u"José\r");
+  sound.entries.clear();
+  Type(u"\r");
+  std::vector<Tone> sweeps;
+  for (const auto& entry : sound.entries) {
+    if (entry.tone.hertz >= 660 && entry.tone.hertz <= 2640) sweeps.push_back(entry.tone);
+  }
+  constexpr int kLine = 67;
+  ASSERT_EQ(sweeps.size(), 15U * kLine);
+  std::set<double> first_tones;
+  for (std::size_t line = 0; line < sweeps.size(); line += kLine) {
+    const bool falling = sweeps[line].hertz == 1980;
+    first_tones.insert(sweeps[line].hertz);
+    for (int k = 1; k <= kLine; ++k) {
+      const double hertz = falling ? 2000 - 20 * k : 1300 + 20 * k;
+      ASSERT_EQ(sweeps[line + k - 1], (Tone{hertz, 2 * 50 / hertz})) << line << ' ' << k;
+    }
+  }
+  EXPECT_THAT(first_tones, ElementsAre(1320, 1980));
+  EXPECT_TRUE(IsAtMenu());
 }
 
 TEST_F(MorseTrainer, LearnModeSoundsWhatIsTyped) {
@@ -436,6 +462,17 @@ TEST_F(MorseTrainer, ListeningPausesTwoSecondsBetweenMessages) {
   EXPECT_TRUE(Shows("vamos por otra.."));
   Wait(1s);
   EXPECT_FALSE(Shows("vamos por otra..")) << Picture();
+}
+
+TEST_F(MorseTrainer, AnyOtherOptionKeyPlaysGroupsOfOneSign) {
+  Open(Key::kF8);
+  Type(u"x");
+  const std::string groups = TextAt({16, 10}, 60);
+  EXPECT_TRUE(std::regex_match(groups, std::regex(R"(((.)\2{3} ){12})"))) << groups;
+  EXPECT_EQ(groups.find_first_of("(*"), std::string::npos);
+  EXPECT_EQ(Heard(), ShownAt({16, 10}, 60));
+  Type(u"\033");
+  EXPECT_TRUE(Shows("0) con todos iguales"));
 }
 
 TEST_F(MorseTrainer, ToneSettingsWrapAndAreSaved) {
