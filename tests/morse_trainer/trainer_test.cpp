@@ -393,6 +393,25 @@ TEST_F(MorseTrainer, SignsAreSentWithTheArrows) {
   EXPECT_TRUE(Shows("SUPERANDO el 80%"));
 }
 
+TEST_F(MorseTrainer, SixSignsSentRightEndWithTheSignsPageAndTheTopGrade) {
+  Open(Key::kF7);
+  for (int i = 0; i < 6; ++i) {
+    KeyPatternOf(ShownAt({16, 22}, 1));
+    WaitFor("bien, bien", false);
+  }
+  EXPECT_EQ(TextAt({17, 55}, 6), " 100 %");
+  Type(u"\033");
+  EXPECT_TRUE(Shows("JOSE MONSTRUO !!!!!"));
+  EXPECT_TRUE(Shows("No le hicistes asco a ninguna"));
+  EXPECT_TRUE(Shows("A no aflojar, va la estad"));
+  Type(u" ");
+  EXPECT_EQ(TextAt({18, 52}, 1), "?");  // The signs of the first page.
+  Type(u" ");
+  EXPECT_TRUE(Shows("NRO.  si  no  s/res."));
+  Type(u" ");
+  EXPECT_TRUE(Shows("MOOONSTRUOOOOOO DE LOS CW"));
+}
+
 TEST_F(MorseTrainer, AMarkLeftByAnotherDrillRepeatsNothing) {
   Open(Key::kF7);
   Type(u"x");
