@@ -97,7 +97,7 @@ bool BrowseUntilPrint(const Ui& ui, const LoadedContest& contest) {
 
 // True when the whole sheet has been printed, false when the operator backs out of the forms.
 bool SetUpAndPrint(const Ui& ui, const LoadedContest& contest, PrintSetUp& set_up, int& page) {
-  set_up.data.mode_text = contest.kind == kPhoneContest ? u"Fonía" : u"CW";
+  set_up.data.mode_text = Text(contest.kind.sheet_mode_text);
   while (StationConfirmForm(ui, set_up.station)) {
     while (ContestDataForm(ui, set_up)) {
       if (PrintMenu(ui, {set_up.station, set_up.data, contest}, page)) return true;
