@@ -9,6 +9,7 @@
 #include "widgets/item_list.h"
 #include "widgets/line_input.h"
 #include "widgets/title_screen.h"
+#include "widgets/use_station_data.h"
 
 namespace krt {
 namespace {
@@ -131,8 +132,7 @@ Program MemoEditor(Machine& machine) {
     ui.screen.Clear();
     return ReturnToStartProgram(ui, kWhite, u"");
   }
-  const StationData station = StationDataReader(file);
-  ui.sound_length = station.sound_length;
+  const StationData station = UseStationData(ui, file);
 
   MemoList(ui, ReadMemoEntries(file)).MemoKeyLoop();
 

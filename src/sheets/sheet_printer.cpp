@@ -12,6 +12,7 @@
 #include "widgets/hand_back.h"
 #include "widgets/slow_print.h"
 #include "widgets/title_screen.h"
+#include "widgets/use_station_data.h"
 
 namespace krt {
 namespace {
@@ -111,9 +112,8 @@ bool SetUpAndPrint(const Ui& ui, const LoadedContest& contest, PrintSetUp& set_u
 Program PrinterStartup(Machine& machine) {
   Ui ui(machine);
   const StationFile file = ReadStationFileOrEmpty(ui.files);
-  PrintSetUp set_up{StationDataReader(file)};
+  PrintSetUp set_up{UseStationData(ui, file)};
   const StationData& station = set_up.station;
-  ui.sound_length = station.sound_length;
   if (!LaunchStampCheck(file, ui.clock.Time())) {
     ShowLaunchRefusal(ui, kCyan, kRunTheMenu);
     ui.Pause(100ms);  // It only flashes.
