@@ -74,7 +74,7 @@ Text AskName(const Ui& ui) {
 }
 
 bool WantsToContinue(const Ui& ui, const ChooserRules& rules, TextView name) {
-  ui.speaker.Play({50, 7});
+  ui.speaker.Play(Buzz(7));
   Position at = ui.screen.Print(kPromptPlace, kWhite,
                                 rules.existing_word.empty() ? name : rules.existing_word);
   at = ui.screen.Print(at, kBlinkingYellow, u" EXISTENTE, ");
