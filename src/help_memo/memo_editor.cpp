@@ -137,7 +137,7 @@ Program MemoEditor(Machine& machine) {
   MemoList(ui, ReadMemoEntries(file)).MemoKeyLoop();
 
   // Without a new launch stamp: the menu starts on a cleared screen.
-  WorkAreaClear(ui, 65);
+  WorkAreaClear(ui, kWorkAreaColumns);
   ShowFarewellLine(ui, kWhite, OneSecondLine(station.FirstName()));
   return Program::kMenu;
 }
