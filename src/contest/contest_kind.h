@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/launcher.h"
 #include "text/text.h"
 
 namespace krt {
@@ -22,6 +23,8 @@ struct ContestKind {
   bool has_zone_bonus;
   TextView lowest_report;
   TextView highest_report;
+  TextView sheet_mode_text;  // What the printed sheet offers for its "Modo" line.
+  Program logger;            // The program that logs a contest of this kind.
 
   bool operator==(const ContestKind& other) const { return mode_word == other.mode_word; }
 };
@@ -36,6 +39,8 @@ inline constexpr ContestKind kPhoneContest{
     .has_zone_bonus = true,
     .lowest_report = u"11",
     .highest_report = u"59",
+    .sheet_mode_text = u"Fonía",
+    .logger = Program::kPhoneLogger,
 };
 
 inline constexpr ContestKind kCwContest{
@@ -48,6 +53,8 @@ inline constexpr ContestKind kCwContest{
     .has_zone_bonus = false,
     .lowest_report = u"111",
     .highest_report = u"599",
+    .sheet_mode_text = u"CW",
+    .logger = Program::kCwLogger,
 };
 
 }  // namespace krt

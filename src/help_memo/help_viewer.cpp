@@ -12,6 +12,7 @@
 #include "widgets/slow_print.h"
 #include "widgets/small_chooser.h"
 #include "widgets/title_screen.h"
+#include "widgets/use_station_data.h"
 
 namespace krt {
 namespace {
@@ -100,8 +101,7 @@ Program HelpStartup(Machine& machine) {
     ShowLaunchRefusal(ui, kWhite, kRunTheMenu);
     return Leave(ui);
   }
-  const StationData station = StationDataReader(file);
-  ui.sound_length = station.sound_length;
+  const StationData station = UseStationData(ui, file);
   ui.screen.Print({8, 8}, kWhite, station.version_text);
 
   ShowPages(ui);

@@ -9,6 +9,7 @@
 #include "widgets/item_list.h"
 #include "widgets/line_input.h"
 #include "widgets/title_screen.h"
+#include "widgets/use_station_data.h"
 
 namespace krt {
 namespace {
@@ -131,13 +132,12 @@ Program MemoEditor(Machine& machine) {
     ui.screen.Clear();
     return ReturnToStartProgram(ui, kWhite, u"");
   }
-  const StationData station = StationDataReader(file);
-  ui.sound_length = station.sound_length;
+  const StationData station = UseStationData(ui, file);
 
   MemoList(ui, ReadMemoEntries(file)).MemoKeyLoop();
 
   // Without a new launch stamp: the menu starts on a cleared screen.
-  WorkAreaClear(ui, 65);
+  WorkAreaClear(ui, kWorkAreaColumns);
   ShowFarewellLine(ui, kWhite, OneSecondLine(station.FirstName()));
   return Program::kMenu;
 }

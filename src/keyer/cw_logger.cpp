@@ -64,7 +64,7 @@ bool TakeInCallField(Logger& logger, FunctionKeys& keyer, Key key) {
       keyer.Handle(Key::kAltF9);
       return true;
     case u'\t':
-      logger.ui.speaker.Play({50, 1});
+      logger.ui.speaker.Play(Buzz(1));
       return true;
     default:
       return false;

@@ -72,7 +72,7 @@ Text EditMessage(const Ui& ui, const Text& text) {
     if (key == Key::kEscape) return text;
     if (key == Key::kEnter) return edit_text;
     if (IsExtended(key) || key == Key::kTab) {
-      ui.speaker.Play({50, 1});
+      ui.speaker.Play(Buzz(1));
     } else if (key == Key::kBackspace && !edit_text.empty()) {
       edit_text.pop_back();
     } else if (!IsMessageCharacter(c) || Length(edit_text) == kLongestMessage) {

@@ -8,6 +8,7 @@
 #include "widgets/line_input.h"
 #include "widgets/log_notice.h"
 #include "widgets/popup.h"
+#include "widgets/title_screen.h"
 
 namespace krt {
 namespace {
@@ -15,7 +16,9 @@ namespace {
 constexpr Position kPromptPlace{20, 10};
 constexpr Position kNamePlace{20, 36};
 
-void BlankPrompt(const Ui& ui) { ui.screen.Blank({kPromptPlace.row, 7}, 65); }
+void BlankPrompt(const Ui& ui) {
+  ui.screen.Blank({kPromptPlace.row, kWorkAreaColumn}, kWorkAreaColumns);
+}
 
 void DrawHeading(const Ui& ui, const ChooserRules& rules, const ContestKind& kind) {
   ui.screen.Print(ui.screen.Print({6, 8}, kCyan, rules.title), kBlinkingYellow,
@@ -74,7 +77,7 @@ Text AskName(const Ui& ui) {
 }
 
 bool WantsToContinue(const Ui& ui, const ChooserRules& rules, TextView name) {
-  ui.speaker.Play({50, 7});
+  ui.speaker.Play(Buzz(7));
   Position at = ui.screen.Print(kPromptPlace, kWhite,
                                 rules.existing_word.empty() ? name : rules.existing_word);
   at = ui.screen.Print(at, kBlinkingYellow, u" EXISTENTE, ");

@@ -38,7 +38,7 @@ bool ContestClock::IsPast(TextView time) const { return ui_.clock.Time().HoursMi
 
 Instant ContestClock::ShowElapsedTime() {
   if (ui_.clock.Now() - last_contact_time_ >= kFullTurn) {
-    ui_.speaker.Play({50, 1});
+    ui_.speaker.Play(Buzz(1));
     Restart();
   }
   const auto nearest_second = (ui_.clock.Now() - last_contact_time_ + 500ms) / 1s;

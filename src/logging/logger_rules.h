@@ -84,7 +84,7 @@ struct LoggerRules {
   TextView title = kSuiteTitle;
   FrameStyle frame = kLoggerFrame;
   int upper_area_columns = 50;
-  int lower_area_columns = 65;
+  int lower_area_columns = kWorkAreaColumns;
 
   int capacity = 240;
   AreaNumber last_loggable_area = kUnlistedCountry;

@@ -5,6 +5,7 @@
 #include "widgets/hand_back.h"
 #include "widgets/slow_print.h"
 #include "widgets/title_screen.h"
+#include "widgets/use_station_data.h"
 
 namespace krt {
 
@@ -20,8 +21,7 @@ void ShowLoggerTitle(const Ui& ui, const LoggerRules& rules) {
 void StartupClick(const Ui& ui) { ui.Click(kConfirmClick, 3); }
 
 StationData StationDataLoader(Ui& ui, const StationFile& file) {
-  StationData station = StationDataReader(file);
-  ui.sound_length = station.sound_length;
+  StationData station = UseStationData(ui, file);
   ui.screen.Print(kNamePlace, kWhite, NameLine(station.operator_name));
   return station;
 }

@@ -33,7 +33,7 @@ EntryEvent Escape(Logger& logger) {
 void NumberBackspace(Logger& logger) {
   EntryLine& line = logger.line;
   if (line.contact.received_number.empty()) return LeaveNumberField(logger);
-  if (line.cursor_position == 1) return logger.ui.speaker.Play({50, 1});
+  if (line.cursor_position == 1) return logger.ui.speaker.Play(Buzz(1));
   EraseBeforeCursor(line.contact.received_number, line.cursor_position);
 }
 

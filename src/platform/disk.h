@@ -10,6 +10,12 @@ namespace krt {
 // Relative to the station folder, with "/" between folders.
 using Path = std::string;
 
+// The folder that holds a path; "" for the station folder.
+inline Path FolderOf(const Path& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == Path::npos ? Path() : path.substr(0, slash);
+}
+
 enum class FileKind { kMissing, kFile, kReadOnlyFile, kOther };
 
 // The file system's own steps, on exact names. Each throws a Fault when it fails. Programs use

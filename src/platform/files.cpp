@@ -6,11 +6,6 @@
 namespace krt {
 namespace {
 
-Path FolderOf(const Path& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == Path::npos ? Path() : path.substr(0, slash);
-}
-
 Path InFolder(const Path& folder, const std::string& name) {
   return folder.empty() ? name : folder + '/' + name;
 }

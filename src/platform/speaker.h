@@ -17,7 +17,11 @@ struct Tone {
 
 constexpr Tone Silence(double ticks) { return {0, ticks}; }
 
-inline constexpr Tone kErrorTone{50, 2};
+// The low buzz of a refusal or a warning. It is always heard, whatever the station's sound length.
+inline constexpr double kBuzzHertz = 50;
+constexpr Tone Buzz(double ticks) { return {kBuzzHertz, ticks}; }
+
+inline constexpr Tone kErrorTone = Buzz(2);
 inline constexpr Tone kStandardBeep{800, kClockTicksPerSecond / 4};
 
 // Makes the sound. It never waits, so the timing is the same whether or not anything is heard.

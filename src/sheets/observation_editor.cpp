@@ -34,7 +34,7 @@ Text ObservationLineEditor(const Ui& ui) {
     } else if (!IsAllowed(CharacterOf(key))) {
       ui.ErrorTone();
     } else if (Length(line) == kLongestLine) {
-      ui.speaker.Play({50, 3});
+      ui.speaker.Play(Buzz(3));
     } else {
       line += CharacterOf(key);
     }

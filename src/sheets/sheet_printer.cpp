@@ -12,6 +12,7 @@
 #include "widgets/hand_back.h"
 #include "widgets/slow_print.h"
 #include "widgets/title_screen.h"
+#include "widgets/use_station_data.h"
 
 namespace krt {
 namespace {
@@ -97,7 +98,7 @@ bool BrowseUntilPrint(const Ui& ui, const LoadedContest& contest) {
 
 // True when the whole sheet has been printed, false when the operator backs out of the forms.
 bool SetUpAndPrint(const Ui& ui, const LoadedContest& contest, PrintSetUp& set_up, int& page) {
-  set_up.data.mode_text = contest.kind == kPhoneContest ? u"Fonía" : u"CW";
+  set_up.data.mode_text = Text(contest.kind.sheet_mode_text);
   while (StationConfirmForm(ui, set_up.station)) {
     while (ContestDataForm(ui, set_up)) {
       if (PrintMenu(ui, {set_up.station, set_up.data, contest}, page)) return true;
@@ -111,9 +112,8 @@ bool SetUpAndPrint(const Ui& ui, const LoadedContest& contest, PrintSetUp& set_u
 Program PrinterStartup(Machine& machine) {
   Ui ui(machine);
   const StationFile file = ReadStationFileOrEmpty(ui.files);
-  PrintSetUp set_up{StationDataReader(file)};
+  PrintSetUp set_up{UseStationData(ui, file)};
   const StationData& station = set_up.station;
-  ui.sound_length = station.sound_length;
   if (!LaunchStampCheck(file, ui.clock.Time())) {
     ShowLaunchRefusal(ui, kCyan, kRunTheMenu);
     ui.Pause(100ms);  // It only flashes.

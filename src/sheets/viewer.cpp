@@ -10,6 +10,7 @@
 #include "widgets/printer_output.h"
 #include "widgets/slow_print.h"
 #include "widgets/title_screen.h"
+#include "widgets/use_station_data.h"
 
 namespace krt {
 namespace {
@@ -68,8 +69,7 @@ Program ViewerStartup(Machine& machine) {
     ui.screen.Clear();
     return ReturnToStartProgram(ui, kCyan, u"");
   }
-  const StationData station = StationDataReader(file);
-  ui.sound_length = station.sound_length;
+  const StationData station = UseStationData(ui, file);
 
   while (const std::optional<ContestKind> kind = ChooseKind(ui)) {
     if (const std::optional<LoadedContest> contest = PickContest(ui, *kind, station.FirstName())) {

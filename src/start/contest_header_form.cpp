@@ -123,9 +123,9 @@ class Form {
       return;
     }
     ui_.screen.Print({13, 45}, kYellow, kNoZoneBonusInCw);
-    ui_.speaker.Play({50, 5});
+    ui_.speaker.Play(Buzz(5));
     ui_.Pause(200 * kLoopStep);
-    ui_.speaker.Play({50, 3});
+    ui_.speaker.Play(Buzz(3));
   }
 
   bool PickCategory() {

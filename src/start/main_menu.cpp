@@ -164,7 +164,7 @@ class MainMenuLoop {
     ui_.Click(kPromptClick);
     const std::optional<ContestKind> kind = ContestKindChooser(ui_, kStartOutline);
     if (!kind) return MenuEntry::kMenuArea;
-    return Start(kind == kPhoneContest ? Program::kPhoneLogger : Program::kCwLogger);
+    return Start(kind->logger);
   }
 
   MenuNext Start(Program program) {

@@ -45,7 +45,7 @@ std::optional<Renaming> AskRenaming(StartUi& ui, const ContestNames& names) {
     const Text& old_name = names[*place - 1];
     const Text new_name = AskNewName(ui, old_name);
     if (new_name.empty()) {
-      ui.speaker.Play({50, 1});
+      ui.speaker.Play(Buzz(1));
       BlankPrompt(ui, kRenamePromptWidth);
       ContestGridFill(ui, names);
       place = 1;

@@ -23,7 +23,7 @@ void ErrorHandler(const Ui& ui, TextView first_line, TextView second_line) {
   // The right edge of the lines stays, like the frame.
   constexpr int kLineWidth = 29;
   BoxDraw(ui, kStartOutline, kErrorBox, kWhite);
-  ui.speaker.Play({50, 4});
+  ui.speaker.Play(Buzz(4));
   ui.screen.Print(kFirstLine, kLightMagenta, first_line);
   ui.screen.Print(kFirstLine.Down(1), kLightMagenta, second_line);
   ui.keyboard.Wait();

@@ -6,7 +6,7 @@
 namespace krt {
 
 // Goes with a callsign's warning text where it is shown.
-inline constexpr Tone kCallsignWarningTone{50, 5};
+inline constexpr Tone kCallsignWarningTone = Buzz(5);
 
 // What a check sounds wherever it runs: for a strange character, and for a country not in the list.
 inline void SoundCallsignCheck(const Ui& ui, const CallsignVerdict& verdict) {

@@ -62,7 +62,7 @@ Text NoContestsGreeting(TextView first_name) { return Concat(u"My Dear ", first_
 
 void RefuseContestName(const Ui& ui) {
   ui.screen.Print({20, 55}, kBlinkingYellow, u"verifique !!!");
-  ui.speaker.Play({50, 5});
+  ui.speaker.Play(Buzz(5));
 }
 
 }  // namespace krt

@@ -20,7 +20,7 @@ FaultAnswer PrinterErrorHandler(const Ui& ui, const FaultBox& box, Colour colour
   const Box outline{box.top, box.top + 3, 40, 71};
   const Position text{box.top + 1, 41};
   BoxDraw(ui, box.frame, outline, colour);
-  ui.speaker.Play({50, 4});
+  ui.speaker.Play(Buzz(4));
   ui.screen.Print(text, kLightMagenta, FaultText(code));
   ui.screen.Print(text.Down(1), kLightMagenta, u" verifique y... Pres. <ENTER>");
   if (ui.keyboard.Wait() == Key::kEscape) return FaultAnswer::kAbandon;

@@ -6,8 +6,7 @@ namespace {
 constexpr int kNameLineWidth = 50;
 
 void BlankRows(const Ui& ui, int top, int bottom, int columns) {
-  constexpr int kFirstColumn = 7;
-  ui.screen.Blank(Box{top, bottom, kFirstColumn, kFirstColumn + columns - 1});
+  ui.screen.Blank(Box{top, bottom, kWorkAreaColumn, kWorkAreaColumn + columns - 1});
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ inline constexpr Position kTitlePlace{2, 6};
 inline constexpr Position kSubtitlePlace{3, 6};
 inline constexpr Position kNamePlace{22, 7};
 
+// Where the area clears below start, and how wide they blank unless told otherwise.
+inline constexpr int kWorkAreaColumn = 7;
+inline constexpr int kWorkAreaColumns = 65;
+
 // The operator's name, padded to cover whatever stood at kNamePlace.
 Text NameLine(TextView operator_name);
 
@@ -24,10 +28,10 @@ Text NameLine(TextView operator_name);
 void UpperAreaRowsClear(const Ui& ui, int columns);
 
 // Blanks rows 9 to 20 of the work area.
-void LowerAreaClear(const Ui& ui, int columns = 65);
+void LowerAreaClear(const Ui& ui, int columns = kWorkAreaColumns);
 
 // Blanks rows 6 to 8 for so many columns, which may spare the menu's callsign box, and then the
 // lower area.
-void WorkAreaClear(const Ui& ui, int upper_columns, int lower_columns = 65);
+void WorkAreaClear(const Ui& ui, int upper_columns, int lower_columns = kWorkAreaColumns);
 
 }  // namespace krt

@@ -3,14 +3,6 @@
 #include <algorithm>
 
 namespace krt {
-namespace {
-
-Path FolderOf(const Path& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == Path::npos ? Path() : path.substr(0, slash);
-}
-
-}  // namespace
 
 void MemoryDisk::Put(const Path& path, BytesView bytes) {
   files_[path] = synced_files_[path] = std::make_shared<File>(File{Bytes(bytes), Bytes(bytes)});

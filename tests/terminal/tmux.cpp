@@ -46,7 +46,7 @@ void Tmux::Await(const std::string& text, bool shown) const {
                            Picture());
 }
 
-// Under a script, so that the settings are read before the interactive shell can mend them.
+// Under a script, so that the settings are read before the interactive shell can change them.
 void Tmux::StartSuite(const std::string& launcher) {
   station.Put("start", "trap : INT\nstty -g >found\nsh -c 'echo $$ >pid; exec \"$0\" .' " +
                            Quoted(launcher) + "\nstty -g >left\n");

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/linux/descriptor.h"
+
 namespace krt {
 namespace {
 

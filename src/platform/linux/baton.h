@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "platform/key.h"
-#include "platform/linux/descriptor.h"
 #include "platform/screen.h"
 
 namespace krt {
