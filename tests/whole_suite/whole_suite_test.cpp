@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <random>
 
@@ -75,9 +76,9 @@ class Monkey {
 };
 
 void ExpectFreshlyScored(const Path& path, const ContestLog& log, const ScoringRules& rules) {
-  std::vector<QsoRecord> contacts = log.Contacts(kLongestLog);
+  std::vector<QsoRecord> contacts = log.Contacts(log.QsoCount());
   const Score score = LogRescore(contacts, rules);
-  for (int i = 0; const QsoRecord& saved : log.Contacts(kLongestLog)) {
+  for (int i = 0; const QsoRecord& saved : log.Contacts(log.QsoCount())) {
     EXPECT_EQ(Trim(saved.marks), contacts[i++].marks) << path;
   }
   EXPECT_EQ(log.SavedScore().totals, score.totals) << path;
@@ -128,8 +129,12 @@ TEST_P(EveryProgram, SurvivesRandomKeysAndAJumpingClock) {
   while (monkey.keys_pressed() < Setting("KRT_MONKEY_KEYS", 20'000) && !HasFailure()) {
     for (const auto& [path, bytes] : disk.Everything()) disk.Erase(path);
     for (const auto& [path, bytes] : station) disk.Put(path, bytes);
-    const int contacts = monkey.Below(2) == 0 ? 235 : monkey.Below(20);
+    // Logs near the loggers' end, short ones, and some longer than any program holds.
+    const int contacts = std::array{235, monkey.Below(20), 240 + monkey.Below(20)}[monkey.Below(3)];
     PutLogs(contacts);
+    printer.fault_at.reset();
+    if (monkey.Below(3) == 0) printer.fault_at = monkey.Below(3000);
+    printer.fault = monkey.Below(2) == 0 ? FaultCode::kDeviceFault : FaultCode::kOutOfPaper;
     const std::string last_given = contacts > 0 ? ToUtf8(ManyCallsigns(contacts).back()) : "";
     Launch(GetParam().entry);
     const std::size_t contacts_given = ContactsOnDisk(disk);
