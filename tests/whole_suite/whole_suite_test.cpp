@@ -12,7 +12,7 @@
 namespace krt {
 namespace {
 
-// A setting for longer runs, such as KRT_MONKEY_KEYS=1000000.
+// A setting for longer runs: KRT_MONKEY_KEYS=1000000, KRT_MONKEY_SEED=7, KRT_DAMAGE_ROUNDS=30.
 int Setting(const char* name, int otherwise) {
   const char* const value = std::getenv(name);
   return value == nullptr ? otherwise : std::atoi(value);
