@@ -15,24 +15,40 @@
 
 namespace krt {
 
+// What a program does deep inside, which random keys must get it to do at least once: otherwise
+// surviving them would prove little.
+inline constexpr unsigned kHandsOver = 1U << 0;
+inline constexpr unsigned kLogsContacts = 1U << 1;  // A log holds more contacts than it was given.
+inline constexpr unsigned kKeys = 1U << 2;          // The keying line goes down.
+inline constexpr unsigned kPrints = 1U << 3;
+inline constexpr unsigned kPlaysMorse = 1U << 4;  // At the pitch of the trainer's settings.
+inline constexpr unsigned kShowsLog = 1U << 5;    // The contacts of the log on screen.
+inline constexpr unsigned kSavesStation = 1U << 6;
+
 struct ProgramUnderTest {
   const char* name;
   ProgramEntry entry;
   TextView way_in;  // The keys from its start to where it works with the contest TEST, if it does.
   const char* refusal;
+  unsigned deeds;
 };
 
 inline constexpr ProgramUnderTest kPrograms[] = {
-    {"krtmenu", MenuStartup, u"63 C\rA", "LEAME (L)"},
-    {"krtconcw", CwLoggerStartup, u"test\r\r", "  correr el MENU, gracias..."},
-    {"krtconfo", PhoneLoggerStartup, u"test\r\r", "  correr el MENU, gracias..."},
-    {"krtplani", SheetEntryStartup, u" F\rtest\r\r", "   correr el MENU, gracias..."},
-    {"krtvisua", ViewerStartup, u"C\r", "momento......."},
-    {"krtprint", PrinterStartup, u"F\r", "Juan ==> aguante !!!!"},
-    {"krtmorse", MorseStartup, u"Ana\r\r", "  llamando al MENU..."},
-    {"krthelp", HelpStartup, u"", "  correr el MENU, gracias..."},
-    {"krtmemo", MemoEditor, u"", "momento......."},
+    {"krtmenu", MenuStartup, u"63 C\rA", "LEAME (L)", kHandsOver},
+    {"krtconcw", CwLoggerStartup, u"test\r\r", "  correr el MENU, gracias...",
+     kLogsContacts | kKeys | kShowsLog},
+    {"krtconfo", PhoneLoggerStartup, u"test\r\r", "  correr el MENU, gracias...",
+     kLogsContacts | kShowsLog},
+    {"krtplani", SheetEntryStartup, u" F\rtest\r\r", "   correr el MENU, gracias...",
+     kLogsContacts | kShowsLog},
+    {"krtvisua", ViewerStartup, u"C\r", "momento.......", kShowsLog | kHandsOver},
+    {"krtprint", PrinterStartup, u"F\r", "Juan ==> aguante !!!!", kPrints},
+    {"krtmorse", MorseStartup, u"Ana\r\r", "  llamando al MENU...", kPlaysMorse},
+    {"krthelp", HelpStartup, u"", "  correr el MENU, gracias...", kPrints},
+    {"krtmemo", MemoEditor, u"", "momento.......", kSavesStation},
 };
+
+inline constexpr double kTrainerPitch = 800;
 
 inline void PrintTo(const ProgramUnderTest& program, std::ostream* out) { *out << program.name; }
 
@@ -42,7 +58,7 @@ class EveryProgram : public testing::TestWithParam<ProgramUnderTest>, protected 
   EveryProgram() {
     disk.Put("MENSAJES", DataFile("MENSAJES"));
     disk.Put("leame", DataFile("leame"));
-    disk.Put("datmorse", " 800  1    80  ");
+    disk.Put("datmorse", " 800  1    80  ");  // At kTrainerPitch.
     PutLogs(20);
   }
 

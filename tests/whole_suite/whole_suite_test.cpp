@@ -1,15 +1,18 @@
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <random>
 
 #include "contest/contest_list.h"
 #include "station/launch_stamp.h"
+#include "station/station_data.h"
 #include "text/number_text.h"
 #include "whole_suite/programs.h"
 
 namespace krt {
 namespace {
 
-// A setting for longer runs, such as KRT_MONKEY_KEYS=1000000.
+// A setting for longer runs: KRT_MONKEY_KEYS=1000000, KRT_MONKEY_SEED=7, KRT_DAMAGE_ROUNDS=30.
 int Setting(const char* name, int otherwise) {
   const char* const value = std::getenv(name);
   return value == nullptr ? otherwise : std::atoi(value);
@@ -73,9 +76,9 @@ class Monkey {
 };
 
 void ExpectFreshlyScored(const Path& path, const ContestLog& log, const ScoringRules& rules) {
-  std::vector<QsoRecord> contacts = log.Contacts(kLongestLog);
+  std::vector<QsoRecord> contacts = log.Contacts(log.QsoCount());
   const Score score = LogRescore(contacts, rules);
-  for (int i = 0; const QsoRecord& saved : log.Contacts(kLongestLog)) {
+  for (int i = 0; const QsoRecord& saved : log.Contacts(log.QsoCount())) {
     EXPECT_EQ(Trim(saved.marks), contacts[i++].marks) << path;
   }
   EXPECT_EQ(log.SavedScore().totals, score.totals) << path;
@@ -84,39 +87,87 @@ void ExpectFreshlyScored(const Path& path, const ContestLog& log, const ScoringR
     EXPECT_EQ(TextNumber(contact.sent_number), ++n) << path;
 }
 
+bool IsLog(const Path& path) { return path.ends_with(".CW") || path.ends_with(".FO"); }
+
+std::size_t ContactsOnDisk(const MemoryDisk& disk) {
+  std::size_t count = 0;
+  for (const auto& [path, bytes] : disk.Everything())
+    if (IsLog(path)) count += ContestLog(bytes).Contacts(kLongestLog).size();
+  return count;
+}
+
+// The station file without its launch stamp, which every hand-over renews.
+Bytes Unstamped(const std::optional<Bytes>& bytes) {
+  StationFile file(bytes.value_or(Bytes()));
+  file.SetNumber(station_record::kLaunchStamp, kNoLaunchStamp);
+  return file.bytes();
+}
+
+// What a round did that leaves a trace on the devices or the disk.
+unsigned TracedDeeds(const StationMachine& machine, std::size_t contacts_given,
+                     const Bytes& station_given) {
+  const auto keyed = [](const RecordedPort::Entry& write) { return write.value & kKeyingLine; };
+  const auto morse = [](const RecordedSound::Entry& entry) {
+    return entry.tone.hertz == kTrainerPitch;
+  };
+  return (machine.successor() ? kHandsOver : 0U) |
+         (ContactsOnDisk(machine.disk) > contacts_given ? kLogsContacts : 0U) |
+         (std::ranges::any_of(machine.port.writes, keyed) ? kKeys : 0U) |
+         (machine.printer.paper.empty() ? 0U : kPrints) |
+         (std::ranges::any_of(machine.sound.entries, morse) ? kPlaysMorse : 0U) |
+         (Unstamped(machine.disk.Get(kStationFileName)) != station_given ? kSavesStation : 0U);
+}
+
 TEST_P(EveryProgram, SurvivesRandomKeysAndAJumpingClock) {
   const bool is_sheet_entry = GetParam().entry == SheetEntryStartup;
   const ScoringRules rules{is_sheet_entry ? kSheetEntryCallsignRules : kLoggerCallsignRules,
                            is_sheet_entry};
   const auto station = disk.Everything();
   Monkey monkey(*this, Setting("KRT_MONKEY_SEED", 1));
+  unsigned deeds = 0;
 
   while (monkey.keys_pressed() < Setting("KRT_MONKEY_KEYS", 20'000) && !HasFailure()) {
     for (const auto& [path, bytes] : disk.Everything()) disk.Erase(path);
     for (const auto& [path, bytes] : station) disk.Put(path, bytes);
-    PutLogs(monkey.Below(2) == 0 ? 235 : monkey.Below(20));
+    // Logs near the loggers' end, short ones, and some longer than any program holds.
+    const int contacts = std::array{235, monkey.Below(20), 240 + monkey.Below(20)}[monkey.Below(3)];
+    PutLogs(contacts);
+    printer.fault_at.reset();
+    if (monkey.Below(3) == 0) printer.fault_at = monkey.Below(3000);
+    printer.fault = monkey.Below(2) == 0 ? FaultCode::kDeviceFault : FaultCode::kOutOfPaper;
+    const std::string last_given = contacts > 0 ? ToUtf8(ManyCallsigns(contacts).back()) : "";
     Launch(GetParam().entry);
+    const std::size_t contacts_given = ContactsOnDisk(disk);
+    const Bytes station_given = Unstamped(disk.Get(kStationFileName));
     if (monkey.Below(4) > 0) GoIn();
-    for (int i = 0; i < 1000 && !successor(); ++i) monkey.Act();
+    for (int i = 0; i < 1000 && !successor(); ++i) {
+      monkey.Act();
+      if (contacts > 0 && (GetParam().deeds & ~deeds & kShowsLog) && Shows(last_given))
+        deeds |= kShowsLog;
+    }
+    deeds |= TracedDeeds(*this, contacts_given, station_given);
 
     Type(u"\033");  // Whatever is being sent stops; a program that has ended must have stopped it.
     EXPECT_EQ(port.data & kKeyingLine, 0);
     for (const auto& [path, bytes] : disk.Everything()) {
-      if (path.ends_with(".CW") || path.ends_with(".FO"))
-        ExpectFreshlyScored(path, ContestLog(bytes), rules);
+      if (IsLog(path)) ExpectFreshlyScored(path, ContestLog(bytes), rules);
     }
     sound.entries.clear();
     port.writes.clear();
     printer.paper.clear();
   }
+  EXPECT_EQ(GetParam().deeds & ~deeds, 0U) << "the keys never got that deep";
 }
 
 std::vector<Bytes> DamagedForms(const Bytes& whole, Monkey& monkey) {
   Bytes noise = whole;
   Bytes speckled = whole;
+  Bytes nines = whole;  // Every number as large as its field holds, in a file that is whole.
   for (char& byte : noise) byte = static_cast<char>(monkey.Below(256));
   for (char& byte : speckled)
     byte = monkey.Below(8) == 0 ? static_cast<char>(monkey.Below(256)) : byte;
+  std::ranges::replace_if(
+      nines, [](char byte) { return byte >= '0' && byte <= '9'; }, '9');
   Bytes negative;
   while (negative.size() < whole.size()) negative += "-32768";
   return {"",
@@ -124,40 +175,51 @@ std::vector<Bytes> DamagedForms(const Bytes& whole, Monkey& monkey) {
           whole.substr(0, whole.size() - 9),
           noise,
           speckled,
+          nines,
           Bytes(whole.size(), '9'),
-          negative};
+          negative,
+          Bytes(whole.size(), '\xFF')};
+}
+
+// Opening a file, or leaving the program, loses nothing that could still be read from it.
+void ExpectNoneWorse(const std::map<Path, Bytes>& before, const MemoryDisk& disk) {
+  for (const auto& [path, bytes] : before) {
+    const Bytes after = disk.Get(path).value_or("(gone)");
+    if (IsLog(path)) {
+      const auto contacts = ContestLog(bytes).Contacts(kLongestLog);
+      ASSERT_EQ(ContestLog(after).Contacts(kLongestLog).size(), contacts.size()) << path;
+      for (int i = 0; const QsoRecord& kept : ContestLog(after).Contacts(kLongestLog)) {
+        EXPECT_EQ(kept.qso_callsign, contacts[i++].qso_callsign) << path;
+      }
+    } else if (path == kStationFileName) {
+      EXPECT_EQ(after.substr(0, 200), bytes.substr(0, 200));
+    } else if (!path.starts_with("archivo")) {
+      EXPECT_EQ(after, bytes) << path;
+    }
+  }
 }
 
 TEST_P(EveryProgram, SurvivesDamagedFilesAndMakesNoneWorse) {
   ContestListRebuild(files);
   const auto station = disk.Everything();
   Monkey monkey(*this, Setting("KRT_MONKEY_SEED", 1));
-  for (const auto& [damaged_path, whole] : station) {
-    for (const Bytes& damaged : DamagedForms(whole, monkey)) {
-      PowerOff();
-      for (const auto& [path, bytes] : station)
-        disk.Put(path, path == damaged_path ? damaged : bytes);
-      WriteLaunchStamp(files, clock.Time().ClockSeconds());
-      const auto before = disk.Everything();
-      Start(GetParam().entry);
-      GoIn();
-
-      // Merely opening a file loses nothing that could still be read from it.
-      for (const auto& [path, bytes] : before) {
-        const Bytes after = disk.Get(path).value();
-        if (path.starts_with("TEST")) {
-          const auto contacts = ContestLog(bytes).Contacts(kLongestLog);
-          ASSERT_EQ(ContestLog(after).Contacts(kLongestLog).size(), contacts.size());
-          for (int i = 0; const QsoRecord& kept : ContestLog(after).Contacts(kLongestLog)) {
-            EXPECT_EQ(kept.qso_callsign, contacts[i++].qso_callsign);
-          }
-        } else if (path == kStationFileName) {
-          EXPECT_EQ(after.substr(0, 200), bytes.substr(0, 200));
-        } else if (!path.starts_with("archivo")) {
-          EXPECT_EQ(after, bytes) << path;
-        }
+  for (int round = Setting("KRT_DAMAGE_ROUNDS", 1); round > 0 && !HasFailure(); --round) {
+    for (const char* damaged_path : {"TEST.CW", "TEST.FO", kStationFileName, "datmorse", "MENSAJES",
+                                     "leame", "archivof", "archivow"}) {
+      ASSERT_TRUE(station.contains(damaged_path)) << damaged_path;
+      for (const Bytes& damaged : DamagedForms(station.at(damaged_path), monkey)) {
+        PowerOff();
+        for (const auto& [path, bytes] : station)
+          disk.Put(path, path == damaged_path ? damaged : bytes);
+        WriteLaunchStamp(files, clock.Time().ClockSeconds());
+        const auto before = disk.Everything();
+        Start(GetParam().entry);
+        GoIn();
+        ExpectNoneWorse(before, disk);
+        Type(u"\033");
+        ExpectNoneWorse(before, disk);
+        for (int i = 0; i < 100 && !successor(); ++i) monkey.Act();
       }
-      for (int i = 0; i < 100 && !successor(); ++i) monkey.Act();
     }
   }
 }
