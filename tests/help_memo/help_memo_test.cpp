@@ -151,7 +151,7 @@ TEST_F(HelpMemo, AFailedSaveIsSaidAndCanBeTriedAgain) {
     EXPECT_FALSE(successor());
     Type(u"\033");
     EXPECT_EQ(successor(), Program::kMenu);
-    disk.Mend();
+    disk.StopFailing();
     const MemoEntry& kept = fails_again ? before : typed;
     EXPECT_EQ(Station().Trimmed(70), kept.memo_call) << fails_again;
     EXPECT_EQ(Station().Trimmed(90), kept.memo_note) << fails_again;

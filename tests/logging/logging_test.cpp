@@ -278,7 +278,7 @@ TEST_F(Logging, AFullLogRefusesMoreButCanBeEdited) {
 TEST_F(Logging, ASaveCutOffAtAnyStepLeavesTheOldLogOrTheNew) {
   // What is on the disk after a power cut, when only so many steps of the save were made.
   const auto save = [&](Key move, TextView keys, int steps, MemoryDisk::UnsyncedNames names) {
-    disk.Mend();
+    disk.StopFailing();
     SetTime(20h + 10min);
     Continue({u"LU1AA", u"LU2HH"});
     Press(move);
@@ -307,7 +307,7 @@ TEST_F(Logging, TheScreenConfirmsNothingBeforeItIsOnTheDisk) {
   };
   Type(u"LU1AA\r1\r");
   EXPECT_THAT(ContactRow(23), Not(IsEmpty()));
-  disk.Mend();
+  disk.StopFailing();
 }
 
 TEST_F(Logging, ContactsThatCouldNotBeSavedGoWithTheNextSave) {
@@ -319,7 +319,7 @@ TEST_F(Logging, ContactsThatCouldNotBeSavedGoWithTheNextSave) {
   Press(Key::kAltX);
   EXPECT_FALSE(successor());
 
-  disk.Mend();
+  disk.StopFailing();
   Type(u"LU3CC\r3\r");
   EXPECT_EQ(Logged(kLog).size(), 3U);
 

@@ -112,7 +112,7 @@ TEST_F(Viewer, AnUnreadableListLeadsBackToTheChoiceOfKind) {
   };
   Type(u"C");
   EXPECT_TRUE(Shows("Se ha producido un ERROR ??"));
-  disk.Mend();
+  disk.StopFailing();
   Type(u" ");
   EXPECT_TRUE(Shows("VISUALIZA CONCURSOS"));
   Type(u"C\r");

@@ -118,7 +118,7 @@ TEST_F(FileManager, ACopyThatFailsChangesNothingAndSaysSo) {
   disk.Put("dev/a/LU1ZZV.CW", "last year's");
   constexpr int kStepsBeforeTheFirstRename = 9;
   for (int steps = 0; steps <= kStepsBeforeTheFirstRename; ++steps) {
-    disk.Mend();
+    disk.StopFailing();
     ReachHeaderForm();
     const auto before = disk.Everything();
     disk.FailAfter(steps, MemoryDisk::Failing::kOnce);
@@ -129,7 +129,7 @@ TEST_F(FileManager, ACopyThatFailsChangesNothingAndSaysSo) {
     EXPECT_EQ(disk.Everything(), before) << steps;
   }
 
-  disk.Mend();
+  disk.StopFailing();
   disk.MakeReadOnly("dev/a/LU1ZZV.CW");
   ReachHeaderForm();
   const auto before = disk.Everything();

@@ -152,7 +152,7 @@ TEST_F(MainMenu, TheErrorBoxNamesNoPrinterFaultAndLeavesItsFrame) {
     EXPECT_EQ(TextAt({11, 40}, 1), "╔");
     EXPECT_EQ(Shows("Se produjo ERROR =  61"), is_named);
     EXPECT_THAT(TakeTones(), Contains(Tone{50, 4}));
-    disk.Mend();
+    disk.StopFailing();
   }
 
   launcher.missing = {Program::kViewer};

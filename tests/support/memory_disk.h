@@ -29,7 +29,7 @@ class MemoryDisk : public Disk {
   enum class Failing { kOnce, kFromThenOn };
   void FailAfter(int count, Failing failing, FaultCode code = FaultCode::kDiskFull);
   bool has_failed() const { return has_failed_; }
-  void Mend() { before_operation = nullptr; }
+  void StopFailing() { before_operation = nullptr; }
 
   // Loses the contents that were not synced. Names that were not synced may survive or not.
   enum class UnsyncedNames { kLost, kKept };

@@ -236,7 +236,7 @@ TEST_P(EveryProgram, StartedByHandItLeadsToTheMenu) {
 TEST_P(EveryProgram, SurvivesADiskThatFailsAtRandom) {
   Monkey monkey(*this, Setting("KRT_MONKEY_SEED", 1));
   for (int run = 0; run < 20; ++run) {
-    disk.Mend();
+    disk.StopFailing();
     Launch(GetParam().entry);
     disk.before_operation = [&](std::string_view, const Path& path) {
       if (monkey.Below(6) == 0) throw Fault(FaultCode::kDiskError, path);
