@@ -29,6 +29,14 @@ void DrawFrames(const Ui& ui, const FrameStyle& frame) {
     ui.screen.Print(junction.at, kCyan, junction.character);
 }
 
+// The near-end time may close a panel that covered the upper contact rows, which then come back.
+Instant TickContestClock(Logger& logger) {
+  const bool was_covered = logger.panel.is_covered();
+  const Instant due = logger.clock.Tick();
+  if (was_covered && !logger.panel.is_covered()) LogWindow(logger);
+  return due;
+}
+
 }  // namespace
 
 void LoggingScreen(Logger& logger, TextView shown_callsign) {
@@ -54,18 +62,6 @@ void LogWindow(const Logger& logger) {
   DrawContactRows(logger.ui.screen, logger.log.contacts().first(logger.line.entry_position), rows,
                   logger.rules.panel.marks);
 }
-
-namespace {
-
-// The near-end time may close a panel that covered the upper contact rows, which then come back.
-Instant TickContestClock(Logger& logger) {
-  const bool was_covered = logger.panel.is_covered();
-  const Instant due = logger.clock.Tick();
-  if (was_covered && !logger.panel.is_covered()) LogWindow(logger);
-  return due;
-}
-
-}  // namespace
 
 Key WaitOnLoggingScreen(Logger& logger, KeyWaitDuties duties) {
   const Ui& ui = logger.ui;

@@ -19,20 +19,6 @@ RecordFile ReadSettingsFile(Files& files) {
   return {kRecordLength, files.Read(kSettingsFile).value_or(Bytes())};
 }
 
-// A value written by hand may have decimals: it counts as the nearest whole number.
-int NearestWholeNumber(TextView text) {
-  const int whole = TextNumber(text);
-  const Text trimmed = Trim(text);
-  TextView rest = trimmed;
-  const bool negative = rest.starts_with(u'-');
-  if (negative || rest.starts_with(u'+')) rest.remove_prefix(1);
-  rest.remove_prefix(std::min(rest.find_first_not_of(u"0123456789"), rest.size()));
-  const bool rounds_away =
-      rest.size() >= 2 && rest[0] == u'.' && rest[1] >= u'5' && rest[1] <= u'9';
-  if (!rounds_away) return whole;
-  return negative ? whole - 1 : whole + 1;
-}
-
 int WithinOr(int value, int lowest, int highest, int fallback) {
   return value >= lowest && value <= highest ? value : fallback;
 }
@@ -46,7 +32,8 @@ ToneSettings LoadToneSettings(Files& files) {
     if (!files.Find(kSettingsFile)) files.Patch(kSettingsFile, 0, "");
     const RecordFile file = ReadSettingsFile(files);
     const auto number = [&file](Field field) {
-      return NearestWholeNumber(file.GetText(kSettingsRecord, field));
+      // A value written by hand may have decimals.
+      return RoundedTextNumber(file.GetText(kSettingsRecord, field));
     };
     return {WithinOr(number(kFrequency), Settings::kLowestFrequency, Settings::kHighestFrequency,
                      defaults.tone_frequency),

@@ -16,6 +16,9 @@ Text NumberText(std::int64_t value);
 // stop at nine digits' worth instead of overflowing.
 int TextNumber(TextView text);
 
+// The same, rounded to the nearest whole number when decimals follow: "49.5" is 50.
+int RoundedTextNumber(TextView text);
+
 // A value too wide for its columns is shown whole, after a "%".
 Text RightAligned(std::int64_t value, int width);
 

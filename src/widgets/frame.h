@@ -37,8 +37,10 @@ inline constexpr FrameStyle kSheetPopupFrame{.before = kSheetTone, .after = kShe
 
 // The sheet printer. Its title boxes sound its one short tone three times.
 inline constexpr FrameStyle kPrinterFrame{.before = {.hertz_per_row = 100, .lengths = 0.5}};
-inline constexpr FrameStyle kPrinterTitleOutline{kPrinterFrame.before, kPrinterFrame.before,
-                                                 kPrinterFrame.before, false};
+inline constexpr FrameStyle kPrinterTitleOutline{.before = kPrinterFrame.before,
+                                                 .after_top_edge = kPrinterFrame.before,
+                                                 .after = kPrinterFrame.before,
+                                                 .blanks_inside = false};
 
 void BoxDraw(const Ui& ui, const FrameStyle& style, Box box, Colour colour);
 

@@ -32,6 +32,13 @@ TEST(NumberText, ReadsOnlyTheNumberAtTheStart) {
   for (const auto& [text, number] : cases) EXPECT_EQ(TextNumber(text), number) << ToUtf8(text);
 }
 
+TEST(NumberText, RoundsDecimalsWhenAskedTo) {
+  const std::pair<TextView, int> cases[] = {{u" 49.5 ", 50}, {u"49.49", 49}, {u"-2.5", -3},
+                                            {u".7", 1},      {u"3.", 3},     {u"8.x", 8}};
+  for (const auto& [text, number] : cases)
+    EXPECT_EQ(RoundedTextNumber(text), number) << ToUtf8(text);
+}
+
 TEST(NumberText, KeepsAPlaceForTheSignAndMarksAnOverflow) {
   EXPECT_EQ(NumberText(3), u" 3");
   EXPECT_EQ(NumberText(-1), u"-1");
