@@ -33,7 +33,7 @@ void DrawFrames(const Ui& ui, const FrameStyle& frame) {
 Instant TickContestClock(Logger& logger) {
   const bool was_covered = logger.panel.is_covered();
   const Instant due = logger.clock.Tick();
-  if (was_covered && !logger.panel.is_covered()) LogWindow(logger);
+  if (was_covered && !logger.panel.is_covered()) ContactRowsRedraw(logger);
   return due;
 }
 
@@ -57,8 +57,13 @@ void LoggingScreen(Logger& logger, TextView shown_callsign) {
 }
 
 void LogWindow(const Logger& logger) {
+  ContactRowsRedraw(logger);
+  BlankContactRows(logger.ui.screen, kEntryRow, kEntryRow);
+}
+
+void ContactRowsRedraw(const Logger& logger) {
   const int rows = logger.panel.is_covered() ? kContactRowsUnderCover : kContactRows;
-  BlankContactRows(logger.ui.screen, kLastContactRow - rows, kEntryRow);
+  BlankContactRows(logger.ui.screen, kLastContactRow - rows, kLastContactRow);
   DrawContactRows(logger.ui.screen, logger.log.contacts().first(logger.line.entry_position), rows,
                   logger.rules.panel.marks);
 }

@@ -12,6 +12,10 @@ void LoggingScreen(Logger& logger, TextView shown_callsign);
 // The contacts before the entry line, which is blanked.
 void LogWindow(const Logger& logger);
 
+// The same contacts, for when a panel that hid some of them has gone; the entry line stays as it
+// is.
+void ContactRowsRedraw(const Logger& logger);
+
 // What goes on while a key is waited for, besides the time of day.
 struct KeyWaitDuties {
   bool runs_contest_clock = true;

@@ -51,7 +51,7 @@ class PhoneLogger {
     if (key != Key::kF5) return CallFieldKeyAcceptingOnRight(logger_, key);
     call_areas_.CallAreaPanelToggle();
     // The contacts that the panel hid come back with the score panel.
-    if (!logger_.panel.is_covered()) LogWindow(logger_);
+    if (!logger_.panel.is_covered()) ContactRowsRedraw(logger_);
     return EntryEvent::kNothing;
   }
 

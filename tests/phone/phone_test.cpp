@@ -70,7 +70,9 @@ TEST_F(Phone, TheNearEndClosesThePanelAndTheEndIsSilent) {
   SetTime(22h + 56min);
   Open(std::vector<Text>(16, u"LU3AA"));
   Press(Key::kF5);
+  Type(u"LU9");
   Wait(1min);
+  EXPECT_EQ(TextAt({24, 22}, 4), "LU9_");  // What is being typed stays.
   EXPECT_TRUE(Shows("Total de Puntos"));
   EXPECT_EQ(ContactRow(9), "22:01 LU3AA      599  002 599  102 -D-");  // The hidden ones too.
   EXPECT_EQ(ColourAt({3, 6}), kBlack.Blinking().On(kWhite));
