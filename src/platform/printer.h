@@ -13,6 +13,9 @@ class Printer {
   // Returns how many of the bytes the printer took: at least one. When it takes none it throws a
   // Fault, kDeviceFault or kOutOfPaper, so the caller always knows what is still to be sent.
   virtual std::size_t Write(BytesView bytes) = 0;
+
+  // Nothing more comes until the operator has answered, or the printout is over.
+  virtual void Idle() {}
 };
 
 }  // namespace krt

@@ -33,9 +33,12 @@ bool SendToPrinter(const Ui& ui, const FaultBox& box, Colour colour, BytesView b
     try {
       bytes.remove_prefix(ui.printer.Write(bytes));
     } catch (const Fault& fault) {
+      // A printer that waits for the operator holds its port, and a transmitter may be keyed by it.
+      ui.printer.Idle();
       if (PrinterErrorHandler(ui, box, colour, fault.code()) == FaultAnswer::kAbandon) return false;
     }
   }
+  ui.printer.Idle();
   return true;
 }
 

@@ -16,7 +16,8 @@ enum class FaultAnswer { kGoOn, kAbandon };
 FaultAnswer PrinterErrorHandler(const Ui& ui, const FaultBox& box, Colour colour, FaultCode code);
 
 // Prints the bytes. After a fault the operator's key sends exactly what the printer had not taken
-// yet, so nothing is lost or doubled. Returns false when the operator abandoned the printout.
+// yet, so nothing is lost or doubled. Returns false when the operator abandoned the printout. The
+// printer is idle whenever this waits for the operator, and when it returns.
 [[nodiscard]] bool SendToPrinter(const Ui& ui, const FaultBox& box, Colour colour, BytesView bytes);
 
 }  // namespace krt

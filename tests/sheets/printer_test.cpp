@@ -54,6 +54,7 @@ class SheetPrinter : public testing::Test, protected StationMachine {
     disk.Put("TEST.CW", *log_);
     printer.paper.clear();
     printer.write_starts.clear();
+    printer.idle_starts.clear();
     Launch(PrinterStartup);
     Type(u"C\r");
   }
@@ -229,6 +230,9 @@ TEST_F(SheetPrinter, AFaultAtAnyWriteOrByteCostsNothing) {
   const Bytes faultless = printer.paper;
   std::vector<std::size_t> fault_places = printer.write_starts;
   ASSERT_EQ(fault_places.size(), 4U);  // Two contact pages and the summary's two halves.
+  // After each of them the operator is asked for something, or the printout is over.
+  EXPECT_EQ(printer.idle_starts, (std::vector<std::size_t>{fault_places[1], fault_places[2],
+                                                           fault_places[3], faultless.size()}));
   for (std::size_t at = 1; at < faultless.size(); at += 13) fault_places.push_back(at);
   for (const std::size_t at : fault_places) {
     printer.fault_at = at;
@@ -241,6 +245,7 @@ TEST_F(SheetPrinter, AFaultAtAnyWriteOrByteCostsNothing) {
   printer.fault = FaultCode::kOutOfPaper;
   Type(u"91 ");
   EXPECT_TRUE(Shows(" y el PAPEL ????"));
+  EXPECT_EQ(printer.idle_starts, std::vector<std::size_t>{10});
   Type(u"\033");
   EXPECT_TRUE(Shows("DATOS A IMPRIMIR"));
   EXPECT_EQ(printer.paper.size(), 10U);

@@ -57,6 +57,7 @@ struct RecordedPort : ParallelPort {
 struct RecordedPrinter : Printer {
   Bytes paper;
   std::vector<std::size_t> write_starts;  // How much paper there was at each Write.
+  std::vector<std::size_t> idle_starts;   // And at each Idle.
 
   // The printer takes bytes until the paper holds this many, then faults once and recovers.
   std::optional<std::size_t> fault_at;
@@ -72,6 +73,8 @@ struct RecordedPrinter : Printer {
     paper += bytes;
     return bytes.size();
   }
+
+  void Idle() override { idle_starts.push_back(paper.size()); }
 };
 
 struct ScriptedLauncher : Launcher {

@@ -1,9 +1,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <thread>
+
+#include "platform/linux/call_deadline.h"
 #include "platform/linux/linux_disk.h"
 #include "platform/linux/linux_printer.h"
+#include "platform/linux/monotonic_now.h"
 #include "real/scratch_folder.h"
 
 namespace krt {
@@ -70,6 +75,28 @@ TEST_F(LinuxDevices, APrinterThatStopsTakingBytesFaultsInsteadOfHanging) {
   const Bytes flood(4 << 20, 'x');
   EXPECT_LT(printer.Write(flood), flood.size());
   EXPECT_EQ(CodeOf([&] { printer.Write(flood); }), FaultCode::kDeviceFault);
+}
+
+TEST_F(LinuxDevices, ADeadlineEndsACallThatSleepsTooLongAndNothingAfterIt) {
+  std::array<int, 2> ends{};
+  ASSERT_EQ(pipe(ends.data()), 0);
+  const Descriptor reader(ends[0]);
+  const Descriptor writer(ends[1]);
+  char byte = 0;
+  const Instant start = MonotonicNow();
+  {
+    const CallDeadline deadline(20ms);
+    EXPECT_EQ(read(reader.get(), &byte, 1), -1);
+    EXPECT_EQ(errno, EINTR);
+  }
+  EXPECT_LT(MonotonicNow() - start, 2s);
+
+  {
+    const CallDeadline deadline(20ms);
+    ASSERT_EQ(write(writer.get(), "x", 1), 1);
+    EXPECT_EQ(read(reader.get(), &byte, 1), 1);
+  }
+  std::this_thread::sleep_for(50ms);  // The timer's signal would end the test program now.
 }
 
 }  // namespace

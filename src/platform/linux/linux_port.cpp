@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 
+#include "platform/linux/call_deadline.h"
 #include "platform/linux/monotonic_now.h"
 
 namespace krt {
@@ -29,15 +30,19 @@ void WriteTraceLine(int fd, int value) {
 
 }  // namespace
 
+bool ClaimParallelPort(int fd) {
+  // PPCLAIM sleeps for as long as another program holds the port, and meanwhile keeps ppdev's one
+  // lock, so that the holder could not even let go. A signal ends the sleep cleanly.
+  const CallDeadline deadline(1s);
+  return ioctl(fd, PPCLAIM) == 0;
+}
+
 LinuxPort::~LinuxPort() {
   if ((value_ & kKeyingLine) != 0) ReleaseKeyingLine();
 }
 
 std::uint8_t LinuxPort::Read() {
   OpenOnce();
-  if (std::uint8_t data = 0; kind_ == Kind::kDevice && ioctl(port_.get(), PPRDATA, &data) == 0) {
-    value_ = data;
-  }
   return value_;
 }
 
@@ -58,10 +63,14 @@ void LinuxPort::OpenOnce() {
 
   if (!S_ISCHR(status.st_mode)) {
     kind_ = Kind::kTrace;
-  } else if (ioctl(port_.get(), PPCLAIM) == 0) {
+  } else if (ClaimParallelPort(port_.get())) {
     int reversed = 0;
     ioctl(port_.get(), PPDATADIR, &reversed);
+    // What the lines held before the program came, which it clears before it keys.
+    if (std::uint8_t data = 0; ioctl(port_.get(), PPRDATA, &data) == 0) value_ = data;
     kind_ = Kind::kDevice;
+  } else {
+    port_.Close();  // Which also takes it off the port's waiting list.
   }
 }
 

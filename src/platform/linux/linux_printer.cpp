@@ -26,14 +26,10 @@ bool IsConnected() {
 std::size_t LinuxPrinter::Write(BytesView bytes) {
   if (!IsConnected()) return stand_in_.Write(bytes);
 
-  // It stays open between writes, or the reader of a FIFO would take each for the end.
-  if (!device_) {
-    device_ =
-        Descriptor(open(kPrinterPath, O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!device_) Fail(errno);
-  }
+  if (!device_) Open();
   const Instant give_up = clock_.Now() + kPatience;
   while (true) {
+    if (port_ && port_->IsHeldByAnother()) Fail(EBUSY);
     const ssize_t count = write(device_.get(), bytes.data(), bytes.size());
     if (count > 0) return count;
     if (count < 0 && errno != EAGAIN && errno != EINTR) Fail(errno);
@@ -43,8 +39,28 @@ std::size_t LinuxPrinter::Write(BytesView bytes) {
   }
 }
 
-void LinuxPrinter::Fail(int error) {
+void LinuxPrinter::Idle() {
+  if (port_) Close();
+}
+
+// It stays open between writes, or the reader of a FIFO would take each for the end.
+void LinuxPrinter::Open() {
+  port_ = PrinterPort::Of(kPrinterPath);
+  if (port_ && port_->IsHeldByAnother()) Fail(EBUSY);
+  device_ = Descriptor(open(kPrinterPath, O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!device_) Fail(errno);
+}
+
+void LinuxPrinter::Close() {
+  if (port_) {
+    port_->Close(device_);
+    port_.reset();
+  }
   device_.Close();
+}
+
+void LinuxPrinter::Fail(int error) {
+  Close();
   // The printer drivers report the end of the paper as a full disk.
   throw Fault(error == ENOSPC ? FaultCode::kOutOfPaper : FaultCode::kDeviceFault, kPrinterPath);
 }

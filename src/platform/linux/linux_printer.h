@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/clock.h"
 #include "platform/linux/descriptor.h"
+#include "platform/linux/printer_port.h"
 #include "platform/stand_in_printer.h"
 
 namespace krt {
@@ -11,15 +14,24 @@ class LinuxPrinter : public Printer {
  public:
   // The clock's sleeps keep the screen and the keyboard served while a slow printer is waited for.
   LinuxPrinter(Files& files, Clock& clock) : stand_in_(files), clock_(clock) {}
+  LinuxPrinter(const LinuxPrinter&) = delete;
+  LinuxPrinter& operator=(const LinuxPrinter&) = delete;
+  ~LinuxPrinter() override { Close(); }
 
   std::size_t Write(BytesView bytes) override;
 
+  // A printer on a parallel port is let go, and its data lines cleared.
+  void Idle() override;
+
  private:
+  void Open();
+  void Close();
   [[noreturn]] void Fail(int error);
 
   StandInPrinter stand_in_;
   Clock& clock_;
   Descriptor device_;
+  std::optional<PrinterPort> port_;  // While device_ is an lp printer.
 };
 
 }  // namespace krt

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <ctime>
+
+#include "platform/clock.h"
+
+namespace krt {
+
+// While it lives, a system call of the thread that made it which is still asleep when the time is
+// up returns EINTR. It is for the kernel's waits that know no time limit of their own and that a
+// signal ends cleanly; it does not nest.
+class CallDeadline {
+ public:
+  explicit CallDeadline(Duration longest);
+  CallDeadline(const CallDeadline&) = delete;
+  CallDeadline& operator=(const CallDeadline&) = delete;
+  ~CallDeadline();
+
+ private:
+  timer_t timer_{};
+  bool is_armed_ = false;
+};
+
+}  // namespace krt
