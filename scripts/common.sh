@@ -3,7 +3,7 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(g++ make cmake libasound2-dev)
-test_packages=(libgtest-dev libgmock-dev tmux)
+test_packages=(libgtest-dev libgmock-dev tmux qemu-system-x86)
 
 # Installs those of the Debian packages that are missing. On other systems it can only name them.
 need_packages() {

@@ -51,8 +51,9 @@ bool ScratchFolder::IsKeyed() const {
   return !writes.empty() && (writes.back().value & kKeyingLine) != 0;
 }
 
-bool Eventually(const std::function<bool()>& condition) {
-  const auto give_up = std::chrono::steady_clock::now() + 40s;
+bool Eventually(const std::function<bool()>& condition,
+                std::chrono::steady_clock::duration longest) {
+  const auto give_up = std::chrono::steady_clock::now() + longest;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > give_up) return false;
     std::this_thread::sleep_for(20ms);

@@ -35,6 +35,7 @@ class ScratchFolder {
 };
 
 // Looks again and again until the condition holds. False when that takes far too long.
-bool Eventually(const std::function<bool()>& condition);
+bool Eventually(const std::function<bool()>& condition,
+                std::chrono::steady_clock::duration longest = std::chrono::seconds(40));
 
 }  // namespace krt
