@@ -473,14 +473,16 @@ TEST_F(MorseTrainer, StoredToneSettingsAreRoundedAndKeptInBounds) {
   EXPECT_EQ(disk.Get("datmorse"), "");
 }
 
-TEST_F(MorseTrainer, ListeningPausesTwoSecondsBetweenMessages) {
+// More than two seconds have passed when the seconds reading has gone up by three.
+TEST_F(MorseTrainer, ListeningPausesMoreThanTwoSecondsBetweenMessages) {
   Open(Key::kF8);
   Type(u"1");
   WaitFor("vamos por otra..");
-  Wait(1s);
+  const int taken = clock.Time().ClockSeconds();
+  Wait(2s);
   EXPECT_TRUE(Shows("vamos por otra.."));
-  Wait(1s);
-  EXPECT_FALSE(Shows("vamos por otra..")) << Picture();
+  WaitFor("vamos por otra..", false);
+  EXPECT_EQ(clock.Time().ClockSeconds(), taken + 3);
 }
 
 TEST_F(MorseTrainer, AnyOtherOptionKeyPlaysGroupsOfOneSign) {
