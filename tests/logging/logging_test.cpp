@@ -223,6 +223,24 @@ TEST_F(Logging, ACommittedEditKeepsItsTimeAndRescoresTheLog) {
   EXPECT_EQ(ColourAt({7, 6}), kDarkGrey.On(kWhite));
 }
 
+TEST_F(Logging, AnEarlierNumberComesBackAsItsValueUnlessItIsWorthNothing) {
+  struct Case {
+    TextView stored;
+    std::string shown;
+    int underscore_column;
+  };
+  const Case cases[] = {{u" 007", "7_", 53}, {u"0012", "12_", 54}, {u" 000", " 000_", 56}};
+  for (const Case& c : cases) {
+    auto contacts = MakeContacts({u"LU1AA"});
+    contacts[0].received_number = c.stored;
+    ContinueFile(MakeLog(contacts));
+    Press(Key::kUp);
+    Type(u" ");
+    EXPECT_EQ(EntryLine(), "LU1AA            599  001 599 " + c.shown) << ToUtf8(c.stored);
+    EXPECT_EQ(ColourAt({24, c.underscore_column}), kBlinkingYellow);
+  }
+}
+
 TEST_F(Logging, AnEditThatIsNotCommittedIsDropped) {
   Continue({u"LU1AA", u"LU2HH"});
   const auto before = Logged(kLog);
