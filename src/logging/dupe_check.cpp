@@ -47,6 +47,7 @@ DupeCheckResult DupeCheck(Logger& logger) {
       CallsignCheck(line.contact.qso_callsign, logger.rules.scoring.callsigns);
   logger.messages.ForgetCallsign();
   AnnounceCallsign(logger, verdict, line.IsEditing());
+  if (logger.after_callsign_check) logger.after_callsign_check();
   EchoCallsign(logger);
   if (verdict.area == kNoArea) return DupeCheckResult::kAccepted;
 

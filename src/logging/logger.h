@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "logging/contest_chooser.h"
 #include "logging/contest_clock.h"
 #include "logging/logbook.h"
@@ -64,6 +66,10 @@ struct Logger {
 
   // The operator has been told that leaving now would lose what is not saved.
   bool was_warned_of_loss = false;
+
+  // What a logger of its own shows as soon as a callsign has been checked, before the callsign is
+  // looked for among the contacts or refused as the station's own.
+  std::function<void()> after_callsign_check;
 };
 
 // What a key did, as far as a program's own loop may care.

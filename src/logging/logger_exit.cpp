@@ -1,14 +1,30 @@
 #include "logging/logger_exit.h"
 
+#include <cstdint>
+#include <utility>
+
+#include "text/number_text.h"
 #include "widgets/hand_back.h"
 
 namespace krt {
+namespace {
+
+// The binary form holds the nearest whole number to what the station was given, whatever it is, as
+// long as two bytes can hold it. The phone logger's holds the percentage that its score counts.
+int SavedZoneBonus(const StationData& station, InfoForm form) {
+  if (form != InfoForm::kBinaryBonus) return station.ZoneBonusPct();
+  const int bonus = RoundedTextNumber(station.zone_bonus_text);
+  return std::in_range<std::int16_t>(bonus) ? bonus : 0;
+}
+
+}  // namespace
 
 bool LoggerExit(Logger& logger) {
   const StationData& station = logger.station;
   try {
     logger.log.SaveWithIdentity(
-        {station.ZoneBonusPct(), station.category, station.own_area, station.callsign},
+        {SavedZoneBonus(station, logger.rules.info_form), station.category, station.own_area,
+         station.callsign},
         logger.rules.info_form,
         {station.operator_name, station.address, station.postcode_town, station.province});
   } catch (const Fault& fault) {

@@ -60,8 +60,9 @@ void Edit(Logger& logger, Key key) {
 void NumberFieldStart(Logger& logger) {
   EntryLine& line = logger.line;
   Text& number = line.contact.received_number;
-  // Zeros stay as they were typed: four of them annul a contact on a paper sheet.
-  number = TextNumber(number) == 0 ? Trim(number) : Digits(TextNumber(number));
+  // Only a number worth something is shown as its value, without the padding that it is stored
+  // with. One worth nothing stays as it is, blank and all: four zeros annul a contact on a sheet.
+  if (TextNumber(number) != 0) number = Digits(TextNumber(number));
   line.active_field = ActiveField::kNumber;
   line.cursor_position = EndPosition(number);
   ShowReports(logger);

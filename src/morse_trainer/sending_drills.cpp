@@ -65,7 +65,7 @@ bool SendOneSign(Trainer& trainer, DrillTotals& totals) {
   SoundSilence(trainer, kWordPause);
   SignSounder(trainer, sign);
   ShowTotals(trainer, totals, 13, u"Intentos  ", kBrown);
-  return WaitUnlessEscaped(trainer, kCyan, 1);
+  return WaitUnlessEscaped(trainer, kCyan, 0);
 }
 
 void SendingEnd(Trainer& trainer, const DrillTotals& totals) {

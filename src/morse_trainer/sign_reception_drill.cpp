@@ -26,9 +26,14 @@ bool WaitToBegin(Trainer& trainer, bool all_signs) {
 Character NextSign(Trainer& trainer, bool all_signs) {
   trainer.screen.Blank({10, 34}, 27);
   Say(trainer, {14, 15}, kCyan, Concat(u"va una Letra ", all_signs ? u", Nro. o Signo" : u"..."));
-  return static_cast<Character>(RepeatOrDraw(
-      trainer, all_signs ? Drill::kAllSigns : Drill::kLetters,
-      [&] { return all_signs ? DrawAnySign(trainer) : trainer.random.Between(u'A', u'Z'); }));
+  // A digit or a sign missed with all the signs is not asked among the letters: a new letter is.
+  const auto last = trainer.last_asked.find(Drill::kReceivingSigns);
+  if (!all_signs && last != trainer.last_asked.end() &&
+      !IsCapital(static_cast<Character>(last->second)))
+    trainer.last_asked.erase(last);
+  return static_cast<Character>(RepeatOrDraw(trainer, Drill::kReceivingSigns, [&] {
+    return all_signs ? DrawAnySign(trainer) : trainer.random.Between(u'A', u'Z');
+  }));
 }
 
 Verdict Ask(Trainer& trainer, Character sign) {

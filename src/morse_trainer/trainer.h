@@ -10,8 +10,9 @@
 
 namespace krt {
 
-// The drills that ask a missed item again.
-enum class Drill { kLetters, kAllSigns, kAbbreviations, kSendingSigns, kSendingAbbreviations };
+// The drills that ask a missed item again. The letters alone and all the signs are one reception
+// drill, with one sign asked last.
+enum class Drill { kReceivingSigns, kAbbreviations, kSendingSigns, kSendingAbbreviations };
 
 // What every exercise works with.
 struct Trainer : Ui {

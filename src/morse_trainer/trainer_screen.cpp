@@ -110,7 +110,7 @@ bool WaitForNextOne(const Trainer& trainer, Colour clock_colour, int seconds) {
 }
 
 bool WaitUnlessEscaped(const Trainer& trainer, Colour clock_colour, int seconds) {
-  const Instant deadline = trainer.clock.AfterSecondChanges(seconds);
+  const Instant deadline = trainer.clock.AfterSecondChanges(seconds + 1);
   while (const std::optional<Key> key = KeyWaitWithClock(trainer, clock_colour, deadline)) {
     if (key == Key::kEscape) return false;
   }

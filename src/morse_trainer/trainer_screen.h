@@ -53,7 +53,7 @@ inline constexpr TextView kNextOnePrompt = u"vamos por otra..<enter o barra> ";
 // Waits for Enter or the space bar, or until more than so many seconds have passed. False for ESC.
 bool WaitForNextOne(const Trainer& trainer, Colour clock_colour, int seconds);
 
-// Drops keys until the seconds reading has changed so many times. False as soon as one is ESC.
+// Drops keys until more than so many seconds have passed. False as soon as one is ESC.
 bool WaitUnlessEscaped(const Trainer& trainer, Colour clock_colour, int seconds);
 
 // Takes one key if there is one, and returns false if that is ESC. Otherwise it waits for the next

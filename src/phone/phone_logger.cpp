@@ -27,10 +27,23 @@ constexpr LoggerRules kPhoneRules{
     .clock = {.near_end_redraws_panel = true, .late_empty_log_blinks = true},
 };
 
+// The box stays until the log window is next drawn. Erasing the first entry turns all notes off.
+void CallNotePopup(const Logger& logger, const MemoEntries& call_notes) {
+  const Text& callsign = logger.line.contact.qso_callsign;
+  if (logger.line.IsEditing() || callsign.empty() ||
+      call_notes.front().memo_call == ErasedMemoEntry().memo_call)
+    return;
+  for (const MemoEntry& entry : call_notes) {
+    if (entry.memo_call != callsign) continue;
+    BoxDraw(logger.ui, kLoggerFrame, {18, 20, 29, 52}, kYellow);
+    logger.ui.screen.Print({19, 31}, kYellow, entry.memo_note);
+    return;
+  }
+}
+
 class PhoneLogger {
  public:
-  PhoneLogger(Logger& logger, MemoEntries call_notes)
-      : logger_(logger), call_notes_(std::move(call_notes)), call_areas_(logger.ui, logger.panel) {
+  explicit PhoneLogger(Logger& logger) : logger_(logger), call_areas_(logger.ui, logger.panel) {
     for (const QsoRecord& contact : logger.log.contacts())
       call_areas_.CallAreaUpdate(contact.qso_callsign);
   }
@@ -57,26 +70,12 @@ class PhoneLogger {
 
   void React(EntryEvent event) {
     if (event == EntryEvent::kNotHandled) logger_.ui.ErrorTone();
-    if (event == EntryEvent::kCallsignAccepted && !logger_.line.IsEditing()) CallNotePopup();
     if (event == EntryEvent::kContactAdded) {
       call_areas_.CallAreaUpdate(logger_.log.contacts().back().qso_callsign);
     }
   }
 
-  // The box stays until the log window is next drawn. Erasing the first entry turns all notes off.
-  void CallNotePopup() const {
-    const Text& callsign = logger_.line.contact.qso_callsign;
-    if (callsign.empty() || call_notes_.front().memo_call == ErasedMemoEntry().memo_call) return;
-    for (const MemoEntry& entry : call_notes_) {
-      if (entry.memo_call != callsign) continue;
-      BoxDraw(logger_.ui, kLoggerFrame, {18, 20, 29, 52}, kYellow);
-      logger_.ui.screen.Print({19, 31}, kYellow, entry.memo_note);
-      return;
-    }
-  }
-
   Logger& logger_;
-  MemoEntries call_notes_;
   CallAreaTable call_areas_;
 };
 
@@ -97,7 +96,11 @@ Program PhoneLoggerStartup(Machine& machine) {
   StartupClick(ui);
   LoggingScreen(logger, Left(station->callsign, kOwnCallsignWidth));
 
-  PhoneLogger(logger, ReadMemoEntries(file)).WorkContest();
+  // A note comes with the check, so the station's own callsign shows its note before it is refused.
+  logger.after_callsign_check = [&logger, call_notes = ReadMemoEntries(file)] {
+    CallNotePopup(logger, call_notes);
+  };
+  PhoneLogger(logger).WorkContest();
   return ExitTail(ui, *station);
 }
 

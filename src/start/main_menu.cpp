@@ -1,6 +1,7 @@
 #include "start/main_menu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "contest/contest_list.h"
 #include "start/clock_setting.h"
@@ -52,12 +53,9 @@ class MainMenuLoop {
 
  private:
   void Draw(MenuEntry entry) {
-    // Nothing is drawn between the title and a new station's menu, which so keeps the title's
-    // colour.
-    const bool keeps_yellow = entry == MenuEntry::kTitle && ui_.station.callsign.empty();
     if (entry <= MenuEntry::kTitle) DrawTitle();
     if (entry <= MenuEntry::kMenuArea) DrawMenuArea();
-    if (entry <= MenuEntry::kMenuBox) DrawMenuBox(keeps_yellow ? kYellow : kWhite);
+    if (entry <= MenuEntry::kMenuBox) DrawMenuBox(std::exchange(colour_in_force_, kWhite));
     if (entry <= MenuEntry::kHighlight) items_->Highlight(1);
   }
 
@@ -69,6 +67,7 @@ class MainMenuLoop {
     StartSlowPrint(ui_, kSubtitlePlace, kYellow,
                    u"Nublavia - Dir Edivi          Velmorante -1999-");
     StartSlowPrint(ui_, kNamePlace, kYellow, Concat(kGroupName, u' '));
+    colour_in_force_ = kYellow;
   }
 
   void DrawMenuArea() {
@@ -77,6 +76,7 @@ class MainMenuLoop {
     CallsignBox(ui_, ui_.station.callsign);
     hidden_keys_.CallsignWasDrawn();
     ShowOperatorName(ui_);
+    colour_in_force_ = kWhite;
   }
 
   void DrawMenuBox(Colour colour) {
@@ -176,6 +176,7 @@ class MainMenuLoop {
   MenuNext RunSiblingMenu() {
     if (!RunOutsideProgram(ui_, kSiblingMenu)) {
       ErrorHandler(ui_, u" NO encuentro el MENUKV.EXE   ", u" la Deradiv del Z_V_G_ !!? ");
+      colour_in_force_ = kErrorBoxColourLeft;
     }
     return MenuEntry::kMenuArea;
   }
@@ -184,6 +185,8 @@ class MainMenuLoop {
   HiddenKeys hidden_keys_;
   std::optional<ItemList> items_;
   Colour title_box_colour_ = kWhite;
+  // A menu without a callsign above it is drawn in the colour that the screen before it left.
+  Colour colour_in_force_ = kWhite;
 };
 
 // The menu draws over the screen of a program that has only just handed back.

@@ -25,7 +25,8 @@ using MenuNext = std::variant<MenuEntry, Program>;
 // Reads the station data again. When that fails the operator is told and the old values stay.
 void ReloadStation(StartUi& ui);
 
-// The error box. It waits for a key and leaves its frame on screen.
+// The error box. It waits for a key and leaves its frame on screen, and cyan for what follows.
+inline constexpr Colour kErrorBoxColourLeft = kCyan;
 void ErrorHandler(const Ui& ui, TextView first_line, TextView second_line);
 void ErrorHandler(const Ui& ui, FaultCode code);
 

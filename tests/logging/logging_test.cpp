@@ -113,6 +113,21 @@ TEST_F(Logging, AContestLeftWithoutContactsGetsItsHeaderButNoCounts) {
   for (int counts = 20; counts <= 27; ++counts) EXPECT_EQ(Record(counts), Bytes(47, '\0'));
 }
 
+// Only the radio club's copy takes a bonus outside 0 to 100 for none.
+TEST_F(Logging, TheZoneBonusIsSavedAsTheNearestWholeNumber) {
+  const std::pair<const char16_t*, std::string> cases[] = {
+      {u"12.6", "\x0D\x00"s}, {u" 12.4", "\x0C\x00"s}, {u"150", "\x96\x00"s},
+      {u"-3", "\xFD\xFF"s},   {u"40000", "\x00\x00"s}, {u"x", "\x00\x00"s},
+  };
+  for (const auto& [stored, bytes] : cases) {
+    SetStation(station_record::kZoneBonusPct, stored);
+    disk.Erase(kLog);
+    OpenNew();
+    Press(Key::kAltX);
+    EXPECT_EQ(Record(2).substr(0, 5), bytes + "   ") << ToUtf8(stored);
+  }
+}
+
 TEST_F(Logging, BytesThatTheLoggerDoesNotOwnAreKept) {
   Bytes log = MakeLog(MakeContacts({u"LU1AA"})) + Bytes(47, 'x') + "trailer";
   log.replace(41, 3, "abc");
@@ -206,6 +221,24 @@ TEST_F(Logging, ACommittedEditKeepsItsTimeAndRescoresTheLog) {
   EXPECT_EQ(EntryLine(), "_                     004");
   EXPECT_EQ(TextAt({7, 3}, 10), "   Córdoba");
   EXPECT_EQ(ColourAt({7, 6}), kDarkGrey.On(kWhite));
+}
+
+TEST_F(Logging, AnEarlierNumberComesBackAsItsValueUnlessItIsWorthNothing) {
+  struct Case {
+    TextView stored;
+    std::string shown;
+    int underscore_column;
+  };
+  const Case cases[] = {{u" 007", "7_", 53}, {u"0012", "12_", 54}, {u" 000", " 000_", 56}};
+  for (const Case& c : cases) {
+    auto contacts = MakeContacts({u"LU1AA"});
+    contacts[0].received_number = c.stored;
+    ContinueFile(MakeLog(contacts));
+    Press(Key::kUp);
+    Type(u" ");
+    EXPECT_EQ(EntryLine(), "LU1AA            599  001 599 " + c.shown) << ToUtf8(c.stored);
+    EXPECT_EQ(ColourAt({24, c.underscore_column}), kBlinkingYellow);
+  }
 }
 
 TEST_F(Logging, AnEditThatIsNotCommittedIsDropped) {

@@ -53,6 +53,14 @@ class MorseTrainer : public testing::Test, protected StationMachine {
     ASSERT_EQ(Shows(text), shown) << text << '\n' << Picture();
   }
 
+  // The sign of the next question of a reception drill, once the verdict on the last has gone.
+  Text NextSign() {
+    sound.entries.clear();
+    WaitFor("------->>", false);
+    WaitFor("bien, bien", false);
+    return Heard();
+  }
+
   void KeyPatternOf(TextView text) {
     for (const Character c : text) {
       for (const Character element : MorseTable(c))
@@ -200,20 +208,14 @@ TEST_F(MorseTrainer, LearnModeSoundsWhatIsTyped) {
 TEST_F(MorseTrainer, TheSignDrillRepeatsMissesAndGrades) {
   Open(Key::kF4);
   Type(u"\r");
-  const auto next_sign = [&] {
-    sound.entries.clear();
-    WaitFor("------->>", false);
-    WaitFor("bien, bien", false);
-    return Heard();
-  };
   const Text first = Heard();
   Type(u"#");
   EXPECT_EQ(ShownAt({18, 37}, 1), first);
-  EXPECT_EQ(next_sign(), first);
+  EXPECT_EQ(NextSign(), first);
   WaitFor("se paso el tiempo");
   EXPECT_EQ(TextAt({16, 15}, 14), "va otra vez...");
-  for (int i = 0; i < 7; ++i) Type(next_sign());
-  next_sign();
+  for (int i = 0; i < 7; ++i) Type(NextSign());
+  NextSign();
   EXPECT_EQ(TextAt({18, 55}, 6), "  78 %");
 
   Type(u"\033");
@@ -226,6 +228,41 @@ TEST_F(MorseTrainer, TheSignDrillRepeatsMissesAndGrades) {
   EXPECT_TRUE(Shows("JOSE, MONSTRUO, no se puede creer, más del 70%"));
   Type(u" ");
   EXPECT_TRUE(IsAtMenu());
+}
+
+// The letters alone and all the signs are one drill, with one sign: what is missed in one is asked
+// first in the other, except a digit or a sign, which has no place among the letters.
+TEST_F(MorseTrainer, ASignMissedInOneReceptionDrillIsAskedFirstInTheOther) {
+  struct Case {
+    Key missed_in, asked_in;
+    bool is_letter;
+  };
+  const Case cases[] = {
+      {Key::kF3, Key::kF4, true},
+      {Key::kF4, Key::kF3, true},
+      {Key::kF4, Key::kF3, false},
+  };
+  for (const Case& c : cases) {
+    Open(c.missed_in);
+    Type(u"\r");
+    Text missed = Heard();
+    for (int i = 0; i < 20 && IsCapital(CharacterAt(missed, 1)) != c.is_letter; ++i) {
+      Type(missed);
+      missed = NextSign();
+    }
+    ASSERT_EQ(Length(missed), 1) << ToUtf8(missed);
+    ASSERT_EQ(IsCapital(missed.front()), c.is_letter);
+    Type(u"#");
+    Wait(600ms);  // Past the keys dropped after the verdict: ESC is read as the pause begins.
+    Type(u"\033");
+    for (int i = 0; i < 3 && !IsAtMenu(); ++i) Type(u" ");
+    sound.entries.clear();
+    Press(c.asked_in);
+    Type(u"\r");
+    const Text asked = Heard();
+    EXPECT_TRUE(IsCapital(CharacterAt(asked, 1))) << ToUtf8(asked);
+    EXPECT_EQ(asked == missed, c.is_letter) << ToUtf8(missed) << " then " << ToUtf8(asked);
+  }
 }
 
 TEST_F(MorseTrainer, TheLetterDrillLeftAtOnceHasNoStatistics) {
@@ -473,14 +510,16 @@ TEST_F(MorseTrainer, StoredToneSettingsAreRoundedAndKeptInBounds) {
   EXPECT_EQ(disk.Get("datmorse"), "");
 }
 
-TEST_F(MorseTrainer, ListeningPausesTwoSecondsBetweenMessages) {
+// More than two seconds have passed when the seconds reading has gone up by three.
+TEST_F(MorseTrainer, ListeningPausesMoreThanTwoSecondsBetweenMessages) {
   Open(Key::kF8);
   Type(u"1");
   WaitFor("vamos por otra..");
-  Wait(1s);
+  const int taken = clock.Time().ClockSeconds();
+  Wait(2s);
   EXPECT_TRUE(Shows("vamos por otra.."));
-  Wait(1s);
-  EXPECT_FALSE(Shows("vamos por otra..")) << Picture();
+  WaitFor("vamos por otra..", false);
+  EXPECT_EQ(clock.Time().ClockSeconds(), taken + 3);
 }
 
 TEST_F(MorseTrainer, AnyOtherOptionKeyPlaysGroupsOfOneSign) {

@@ -101,5 +101,15 @@ TEST_F(Phone, TheFirstNoteShowsForNewContactsUnlessTheFirstEntryIsErased) {
   EXPECT_FALSE(Shows("Pedro"));
 }
 
+TEST_F(Phone, TheNoteOfTheOwnCallsignShowsBeforeItIsRefused) {
+  SetStation(station_record::MemoCall(1), u"LU1ZZV");
+  SetStation(station_record::MemoNote(1), u"yo mismo");
+  Open();
+  Type(u"LU1ZZV\r");
+  EXPECT_EQ(ContactRow(19), "       ║ yo mismo             ║");
+  EXPECT_EQ(TextAt({18, 4}, 8), "GIL !!!!");
+  EXPECT_EQ(EntryLine(), "_                     001");
+}
+
 }  // namespace
 }  // namespace krt

@@ -139,6 +139,28 @@ TEST_F(MainMenu, EachMissingProgramHasItsOwnMessage) {
   EXPECT_THAT(launcher.outside_runs, ElementsAre("dev/b/krtresul.exe"));
 }
 
+// Without a callsign nothing is drawn above the menu, which keeps the colour of what came before
+// it: the title's, or the error box's.
+TEST_F(MainMenu, AMenuWithoutACallsignKeepsTheColourLeftBeforeIt) {
+  struct Case {
+    TextView callsign;
+    Colour first, after_error_box;
+  };
+  const Case cases[] = {{u"LU1ZZV", kWhite, kWhite}, {u"", kYellow, kCyan}};
+  for (const Case& c : cases) {
+    SetStation(station_record::kCallsign, c.callsign);
+    Start(MenuStartup);
+    EXPECT_EQ(ColourAt({6, 7}), c.first);
+    EXPECT_EQ(ColourAt({8, 10}), c.first);
+    Press(Key::kAlt0);
+    Type(u" ");
+    EXPECT_EQ(ColourAt({6, 7}), c.after_error_box);
+    EXPECT_EQ(ColourAt({8, 10}), c.after_error_box);
+    EXPECT_EQ(ColourAt({16, 19}), kBrightWhite);
+    EXPECT_EQ(ColourAt({7, 10}), kBrightWhite);
+  }
+}
+
 TEST_F(MainMenu, TheErrorBoxNamesNoPrinterFaultAndLeavesItsFrame) {
   const std::pair<FaultCode, bool> cases[] = {{FaultCode::kDiskFull, true},
                                               {FaultCode::kDeviceFault, false},
