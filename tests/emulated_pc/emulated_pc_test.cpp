@@ -41,29 +41,29 @@ std::string Hex(BytesView bytes) {
 class EmulatedPc : public Tmux {
  protected:
   void Boot() {
-    const std::string kernel = Shell(KRT_SOURCE_FOLDER "/tests/emulated_pc/make_guest.sh " +
-                                     std::string(KRT_BUILD_FOLDER) + ' ' + station.path().string() +
-                                     ' ' + pc.path().string());
-    ASSERT_TRUE(kernel.ends_with('\n') &&
-                std::filesystem::exists(kernel.substr(0, kernel.size() - 1)))
-        << kernel;
+    const std::string made = Shell(KRT_SOURCE_FOLDER "/tests/emulated_pc/make_guest.sh " +
+                                   std::string(KRT_BUILD_FOLDER) + ' ' + station.path().string() +
+                                   ' ' + pc.path().string());
+    const std::size_t last_line = made.rfind('\n', made.size() - 2) + 1;
+    const std::string kernel = made.substr(last_line, made.size() - last_line - 1);
+    ASSERT_TRUE(made.ends_with('\n') && std::filesystem::is_regular_file(kernel)) << made;
     for (const char* end : {"control.in", "control.out"}) mkfifo(Path(end).c_str(), 0600);
+
+    const std::vector<std::string> arguments{
+        "-accel tcg -m 256 -display none -monitor none -no-reboot",
+        "-kernel " + kernel,
+        "-initrd " + Path("initrd.gz"),
+        "-append 'console=ttyS0 quiet panic=-1'",
+        "-chardev stdio,id=console,signal=off -serial chardev:console",
+        "-chardev pipe,id=control,path=" + Path("control") + " -serial chardev:control",
+        "-serial file:" + Path("replies"),
+        "-parallel file:" + Path("paper"),
+        "-msg timestamp=on -trace parallel_ioport_write -D " + Path("trace"),
+    };
+    std::string command = "exec qemu-system-x86_64";
+    for (const std::string& argument : arguments) command += ' ' + argument;
     OpenTerminal();
-    const std::string folder = pc.path().string() + '/';
-    Type(
-        "exec qemu-system-x86_64 -accel tcg -m 256 -display none -monitor none -no-reboot"
-        " -kernel " +
-        kernel.substr(0, kernel.size() - 1) + " -initrd " + folder + "initrd.gz" +
-        " -append 'console=ttyS0 quiet panic=-1'"
-        " -chardev stdio,id=console,signal=off -serial chardev:console"
-        " -chardev pipe,id=control,path=" +
-        folder +
-        "control -serial chardev:control"
-        " -serial file:" +
-        folder + "replies -parallel file:" + folder +
-        "paper"
-        " -msg timestamp=on -trace parallel_ioport_write -D " +
-        folder + "trace\r");
+    Type(command + '\r');
     Await("guest$");
     commands_ = Descriptor(open(Path("control.in").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
   }
@@ -105,9 +105,11 @@ class EmulatedPc : public Tmux {
     EXPECT_EQ(write(commands_.get(), line.data(), line.size()), std::ssize(line));
     const std::string end = "@@ ";
     std::size_t found = std::string::npos;
-    EXPECT_TRUE(Eventually([&] {
-      return (found = pc.Get("replies").find(end, replied_)) != std::string::npos;
-    })) << command;
+    if (!Eventually(
+            [&] { return (found = pc.Get("replies").find(end, replied_)) != std::string::npos; })) {
+      ADD_FAILURE() << "no reply to " << command;
+      return {};
+    }
     const std::string replies = pc.Get("replies");
     const std::string reply = replies.substr(replied_, found - replied_);
     replied_ = replies.find('\n', found) + 1;
@@ -120,8 +122,9 @@ class EmulatedPc : public Tmux {
         R"(\d+@(\d+)\.(\d+):parallel_ioport_write write \[\w+\] addr 0x0(\d) val 0x([0-9a-f]+))");
     std::vector<RecordedPort::Entry> writes;
     const std::string trace = pc.Get("trace");
-    std::istringstream lines(trace.substr(traced_));
-    traced_ = trace.rfind('\n') + 1;
+    const std::size_t end = trace.rfind('\n') + 1;  // QEMU may be in the middle of a line.
+    std::istringstream lines(trace.substr(traced_, end - traced_));
+    traced_ = end;
     for (std::string line; std::getline(lines, line);) {
       std::smatch match;
       if (!std::regex_search(line, match, kWrite) || std::stoi(match[3]) != kDataRegister) continue;

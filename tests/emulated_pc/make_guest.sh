@@ -2,22 +2,26 @@
 # make_guest.sh BUILD_FOLDER STATION_FOLDER OUT_FOLDER
 # Makes a small PC to emulate: Debian's kernel, with the parallel port's four modules, and an
 # initramfs of busybox, the suite and its libraries, the port holder and a copy of the station
-# folder. Prints the kernel's path. The packages are fetched once, into the build folder.
+# folder. Its last line is the kernel's path. The packages are fetched once, into the build folder.
 set -euo pipefail
 build=$1 station=$2 out=$3
 here=$(cd "$(dirname "$0")" && pwd)
 cache=$build/emulated_pc
 root=$cache/root
 
-fetch_packages() {
+# Debian's current kernel, as the package lists name it.
+download_packages() {
   local kernel
-  kernel=$(apt-cache depends linux-image-amd64 2>/dev/null | awk '/Depends: linux-image-/ {print $2; exit}')
-  if [ -z "$kernel" ]; then
-    apt-get update -qq
-    kernel=$(apt-cache depends linux-image-amd64 | awk '/Depends: linux-image-/ {print $2; exit}')
-  fi
+  kernel=$(apt-cache depends linux-image-amd64 2>/dev/null |
+    awk '/Depends: linux-image-/ {print $2; exit}')
+  [ -n "$kernel" ] && (cd "$cache/packages" && apt-get download -qq -o APT::Sandbox::User="$(id -un)" "$kernel" busybox-static)
+}
+
+fetch_packages() {
+  rm -rf "$cache/packages"
   mkdir -p "$cache/packages"
-  (cd "$cache/packages" && apt-get download -qq "$kernel" busybox-static 2>/dev/null)
+  # Lists that are missing or old name no kernel, or one that is no longer there.
+  download_packages || { apt-get update -qq && download_packages; }
   rm -rf "$root.new"
   for package in "$cache"/packages/*.deb; do dpkg-deb -x "$package" "$root.new"; done
   mv "$root.new" "$root"
