@@ -1,5 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,11 +80,68 @@ TEST_F(LinuxDevices, APrinterThatStopsTakingBytesFaultsInsteadOfHanging) {
   EXPECT_EQ(CodeOf([&] { printer.Write(flood); }), FaultCode::kDeviceFault);
 }
 
+struct Pipe {
+  Pipe() {
+    std::array<int, 2> ends{};
+    EXPECT_EQ(pipe(ends.data()), 0);
+    reader = Descriptor(ends[0]);
+    writer = Descriptor(ends[1]);
+  }
+
+  // True when every copy of the writing end has been closed, within a few seconds.
+  bool IsClosed() const {
+    pollfd request{.fd = reader.get(), .events = POLLIN};
+    char byte = 0;
+    return poll(&request, 1, 5000) == 1 && read(reader.get(), &byte, 1) == 0;
+  }
+
+  Descriptor reader;
+  Descriptor writer;
+};
+
+// A connection on the loopback whose peer reads nothing. Its close sleeps, as long as it lingers,
+// while data is still unsent.
+struct StalledConnection {
+  StalledConnection() {
+    const Descriptor listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    auto* const generic = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_EQ(bind(listener.get(), generic, length), 0);
+    EXPECT_EQ(listen(listener.get(), 1), 0);
+    EXPECT_EQ(getsockname(listener.get(), generic, &length), 0);
+    own = Descriptor(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    connect(own.get(), generic, length);
+    peer = Descriptor(accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    const std::string block(1 << 16, 'x');
+    while (write(own.get(), block.data(), block.size()) > 0) {
+    }
+    const linger lingering{.l_onoff = 1, .l_linger = 60};
+    setsockopt(own.get(), SOL_SOCKET, SO_LINGER, &lingering, sizeof lingering);
+  }
+
+  Descriptor own;
+  Descriptor peer;
+};
+
+TEST_F(LinuxDevices, AChildClosesWhatWouldSleepAndKeepsNothingElseOpen) {
+  StalledConnection stalled;
+  Pipe kept;
+  const Instant start = MonotonicNow();
+  stalled.own.CloseInTheBackground();
+  EXPECT_LT(MonotonicNow() - start, 5s);
+  EXPECT_FALSE(stalled.own);
+
+  // The child still sleeps, but holds no copy of anything else.
+  kept.writer.Close();
+  EXPECT_TRUE(kept.IsClosed());
+  stalled.peer.Close();  // Which ends its sleep.
+}
+
 TEST_F(LinuxDevices, ADeadlineEndsACallThatSleepsTooLongAndNothingAfterIt) {
-  std::array<int, 2> ends{};
-  ASSERT_EQ(pipe(ends.data()), 0);
-  const Descriptor reader(ends[0]);
-  const Descriptor writer(ends[1]);
+  const Pipe pipe;
+  const Descriptor& reader = pipe.reader;
+  const Descriptor& writer = pipe.writer;
   char byte = 0;
   const Instant start = MonotonicNow();
   {

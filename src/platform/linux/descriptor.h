@@ -23,6 +23,10 @@ class Descriptor {
   // False when the system reports a late write error.
   bool Close();
 
+  // For a close that may sleep in the kernel for long: a child process that nobody waits for, and
+  // that keeps no other descriptor of this program, closes the last copy.
+  void CloseInTheBackground();
+
   // False when the time runs out first. Safe in a signal handler.
   bool WaitUntilWritable(std::chrono::milliseconds longest) const;
 

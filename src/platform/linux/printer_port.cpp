@@ -5,10 +5,8 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -21,21 +19,6 @@ constexpr unsigned kLpMajor = 6;
 
 // The driver's own name in the port's list of devices.
 constexpr std::string_view kLpDevice = "lp";
-
-// The children of a program with several threads may call only what a signal handler may.
-void CloseInAChild(int fd) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (fork() == 0) {
-      setsid();  // A hang-up of the terminal would interrupt lp's wait, which it takes badly.
-      if (fd > 0) close_range(0, fd - 1, 0);
-      close_range(fd + 1, UINT_MAX, 0);  // Among them the station folder's lock.
-      close(fd);
-    }
-    _exit(0);
-  }
-  if (child > 0) waitpid(child, nullptr, 0);
-}
 
 }  // namespace
 
@@ -70,11 +53,7 @@ void PrinterPort::ClearDataLines() const {
 
 void PrinterPort::Close(Descriptor& device) const {
   if (!device) return;
-  if (IsHeldByAnother()) {
-    CloseInAChild(device.get());
-    device.Close();  // No longer the last copy, so this one does not wait.
-    return;
-  }
+  if (IsHeldByAnother()) return device.CloseInTheBackground();
   device.Close();
   ClearDataLines();
 }
