@@ -1,9 +1,12 @@
 #include "platform/linux/descriptor.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 
@@ -11,21 +14,43 @@ namespace krt {
 
 bool Descriptor::Close() { return fd_ < 0 || close(std::exchange(fd_, -1)) == 0; }
 
-// The children of a program with several threads may call only what a signal handler may.
+namespace {
+
+// Closes every descriptor but the two.
+void KeepOnly(int first, int second) {
+  const auto [low, high] = std::minmax(first, second);
+  if (low > 0) close_range(0, low - 1, 0);
+  if (high > low + 1) close_range(low + 1, high - 1, 0);
+  close_range(high + 1, UINT_MAX, 0);
+}
+
+}  // namespace
+
+// The children of a program with several threads may call only what a signal handler may. The
+// child's close must be the last, so it waits until every other copy of `go` has gone too.
 void Descriptor::CloseInTheBackground() {
   if (fd_ < 0) return;
+  std::array<int, 2> go{};
+  if (pipe2(go.data(), O_CLOEXEC) != 0) {
+    Close();
+    return;
+  }
   const pid_t child = fork();
   if (child == 0) {
     if (fork() == 0) {
-      setsid();  // A hang-up of the terminal must not end the close half-way.
-      if (fd_ > 0) close_range(0, fd_ - 1, 0);
-      close_range(fd_ + 1, UINT_MAX, 0);  // Among them the station folder's lock.
+      setsid();              // A hang-up of the terminal must not end the close half-way.
+      KeepOnly(fd_, go[0]);  // Among the others the station folder's lock.
+      char byte = 0;
+      while (read(go[0], &byte, 1) > 0) {
+      }
       close(fd_);
     }
     _exit(0);
   }
   if (child > 0) waitpid(child, nullptr, 0);
-  Close();  // Not the last copy while the child lives, so this one does not wait.
+  Close();
+  close(go[1]);
+  close(go[0]);
 }
 
 bool Descriptor::WaitUntilWritable(std::chrono::milliseconds longest) const {
