@@ -56,7 +56,6 @@ class EmulatedPc : public Tmux {
         "-append 'console=ttyS0 quiet panic=-1'",
         "-chardev stdio,id=console,signal=off -serial chardev:console",
         "-chardev pipe,id=control,path=" + Path("control") + " -serial chardev:control",
-        "-serial file:" + Path("replies"),
         "-parallel file:" + Path("paper"),
         "-msg timestamp=on -trace parallel_ioport_write -D " + Path("trace"),
     };
@@ -66,6 +65,7 @@ class EmulatedPc : public Tmux {
     Type(command + '\r');
     Await("guest$");
     commands_ = Descriptor(open(Path("control.in").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    replies_ = Descriptor(open(Path("control.out").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   }
 
   // Types, and waits for the screen that the keys lead to: keys that come while a program starts
@@ -98,6 +98,15 @@ class EmulatedPc : public Tmux {
 
   std::string Path(const std::string& name) const { return (pc.path() / name).string(); }
 
+  // All that the guest's commands have printed so far. Read often, so that the guest is never held
+  // up by a full pipe.
+  const std::string& Replies() {
+    std::array<char, 4096> block;
+    for (ssize_t count = 0; (count = read(replies_.get(), block.data(), block.size())) > 0;)
+      replied_.append(block.data(), count);
+    return replied_;
+  }
+
   // Runs a shell command in the guest, beside whatever its console is doing, and returns what it
   // printed.
   std::string Guest(const std::string& command) {
@@ -106,13 +115,12 @@ class EmulatedPc : public Tmux {
     const std::string end = "@@ ";
     std::size_t found = std::string::npos;
     if (!Eventually(
-            [&] { return (found = pc.Get("replies").find(end, replied_)) != std::string::npos; })) {
+            [&] { return (found = Replies().find(end, answered_)) != std::string::npos; })) {
       ADD_FAILURE() << "no reply to " << command;
       return {};
     }
-    const std::string replies = pc.Get("replies");
-    const std::string reply = replies.substr(replied_, found - replied_);
-    replied_ = replies.find('\n', found) + 1;
+    const std::string reply = replied_.substr(answered_, found - answered_);
+    answered_ = replied_.find('\n', found) + 1;
     return reply;
   }
 
@@ -150,7 +158,9 @@ class EmulatedPc : public Tmux {
 
  private:
   Descriptor commands_;
-  std::size_t replied_ = 0;
+  Descriptor replies_;
+  std::string replied_;
+  std::size_t answered_ = 0;  // The replies up to here have been returned.
   std::size_t traced_ = 0;
   std::vector<RecordedPort::Entry> all_writes_;
 };
@@ -187,8 +197,8 @@ TEST_F(EmulatedPc, ThePortAndThePrinterThroughTheKernelsDrivers) {
 
   // Another program holds the port: the CW logger gives up on it, and the printer says so.
   Guest("krtportholder /dev/parport0 &");
-  ASSERT_TRUE(Eventually([&] { return pc.Get("replies").find("held\n") != std::string::npos; }))
-      << pc.Get("replies");
+  ASSERT_TRUE(Eventually([&] { return Replies().find("held\n") != std::string::npos; }))
+      << Replies();
   Step("krtconcu /station\r", kMenu);
   Step("4C", kChooser);
   Step("\r", kMenu);
