@@ -2,6 +2,7 @@
 
 #include "logging/entry_line.h"
 #include "widgets/callsign_tones.h"
+#include "widgets/frame.h"
 
 namespace krt {
 namespace {
@@ -30,6 +31,21 @@ void SearchForDuplicates(Logger& logger, TextView call_text) {
   }
 }
 
+// The box stays until the log window is next drawn. Erasing the first entry turns all notes off.
+void ShowCallNote(const Logger& logger, const MemoEntries& call_notes) {
+  constexpr Box kNoteBox{18, 20, 29, 52};
+  const Text& callsign = logger.line.contact.qso_callsign;
+  if (logger.line.IsEditing() || callsign.empty() ||
+      call_notes.front().memo_call == ErasedMemoEntry().memo_call)
+    return;
+  for (const MemoEntry& entry : call_notes) {
+    if (entry.memo_call != callsign) continue;
+    BoxDraw(logger.ui, kLoggerFrame, kNoteBox, kYellow);
+    logger.ui.screen.Print({kNoteBox.top + 1, kNoteBox.left + 2}, kYellow, entry.memo_note);
+    return;
+  }
+}
+
 void RefuseOwnCallsign(Logger& logger) {
   logger.messages.Print(Subject::kOther, MessageRows::kFirstLine, kBlue, u"GIL !!!!");
   logger.messages.Print(Subject::kOther, MessageRows::kSecondLine,
@@ -47,7 +63,8 @@ DupeCheckResult DupeCheck(Logger& logger) {
       CallsignCheck(line.contact.qso_callsign, logger.rules.scoring.callsigns);
   logger.messages.ForgetCallsign();
   AnnounceCallsign(logger, verdict, line.IsEditing());
-  if (logger.after_callsign_check) logger.after_callsign_check();
+  // Before the station's own callsign is refused, which may have a note too.
+  if (logger.call_notes) ShowCallNote(logger, *logger.call_notes);
   EchoCallsign(logger);
   if (verdict.area == kNoArea) return DupeCheckResult::kAccepted;
 

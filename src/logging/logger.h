@@ -1,12 +1,13 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 
 #include "logging/contest_chooser.h"
 #include "logging/contest_clock.h"
 #include "logging/logbook.h"
 #include "logging/message_rows.h"
 #include "logging/score_panel.h"
+#include "station/memo_entry.h"
 
 namespace krt {
 
@@ -67,9 +68,8 @@ struct Logger {
   // The operator has been told that leaving now would lose what is not saved.
   bool was_warned_of_loss = false;
 
-  // What a logger of its own shows as soon as a callsign has been checked, before the callsign is
-  // looked for among the contacts or refused as the station's own.
-  std::function<void()> after_callsign_check;
+  // The notes on other stations, for a logger that shows them when their callsign is checked.
+  std::optional<MemoEntries> call_notes;
 };
 
 // What a key did, as far as a program's own loop may care.

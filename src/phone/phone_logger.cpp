@@ -27,20 +27,6 @@ constexpr LoggerRules kPhoneRules{
     .clock = {.near_end_redraws_panel = true, .late_empty_log_blinks = true},
 };
 
-// The box stays until the log window is next drawn. Erasing the first entry turns all notes off.
-void CallNotePopup(const Logger& logger, const MemoEntries& call_notes) {
-  const Text& callsign = logger.line.contact.qso_callsign;
-  if (logger.line.IsEditing() || callsign.empty() ||
-      call_notes.front().memo_call == ErasedMemoEntry().memo_call)
-    return;
-  for (const MemoEntry& entry : call_notes) {
-    if (entry.memo_call != callsign) continue;
-    BoxDraw(logger.ui, kLoggerFrame, {18, 20, 29, 52}, kYellow);
-    logger.ui.screen.Print({19, 31}, kYellow, entry.memo_note);
-    return;
-  }
-}
-
 class PhoneLogger {
  public:
   explicit PhoneLogger(Logger& logger) : logger_(logger), call_areas_(logger.ui, logger.panel) {
@@ -96,10 +82,7 @@ Program PhoneLoggerStartup(Machine& machine) {
   StartupClick(ui);
   LoggingScreen(logger, Left(station->callsign, kOwnCallsignWidth));
 
-  // A note comes with the check, so the station's own callsign shows its note before it is refused.
-  logger.after_callsign_check = [&logger, call_notes = ReadMemoEntries(file)] {
-    CallNotePopup(logger, call_notes);
-  };
+  logger.call_notes = ReadMemoEntries(file);
   PhoneLogger(logger).WorkContest();
   return ExitTail(ui, *station);
 }
