@@ -24,6 +24,7 @@ using testing::Le;
 constexpr const char* kMenu = "LEAME (L) - CONSEJOS (C)";
 constexpr const char* kPrinterFault = " dije:  PREPARE IMPRESORA !!!";
 constexpr const char* kChooser = "Nombre del nuevo archivo";
+constexpr int kKeyerSpeed = 15;  // A new contest's, in words per minute.
 constexpr std::uint8_t kDataRegister = 0;
 
 std::string Hex(BytesView bytes) {
@@ -169,7 +170,8 @@ class EmulatedPc : public Tmux {
 // gaps within a sign, between signs and between words. Emulated time wanders a little, so a fifth
 // of a dot either way counts.
 void ExpectKeyerProportions(const std::vector<Mark>& marks) {
-  const MorseTiming timing = KeyerSpeed(15, 1000).Timing();
+  // With many passes to an element, their rounding does not show.
+  const MorseTiming timing = KeyerSpeed(kKeyerSpeed, 1000).Timing();
   const double dot = timing.dot;
   const std::vector<double> sizes{1, timing.dash / dot, 1 + timing.character_gap / dot,
                                   1 + 2 * timing.character_gap / dot};
@@ -225,11 +227,16 @@ TEST_F(EmulatedPc, ThePortAndThePrinterThroughTheKernelsDrivers) {
   EXPECT_EQ(Guest("od -An -tx1 -v dev/prn | tr -d ' \\n'"), Hex(paper));
   EscapeTo(kMenu);
 
-  // The CW logger clears the data lines, and F1 keys the call at the speed shown.
-  DataWrites();
+  // Another program left every data line high. The CW logger clears them, and F1 keys the call at
+  // the speed shown.
+  Guest("krtportholder /dev/parport0 0xff &");
+  ASSERT_TRUE(Eventually([&] { return DataLines() == 0xff; }));
+  Guest("killall krtportholder");
   Step("4C", kChooser);
-  Step("noche\r", "V= 15");
-  EXPECT_EQ(DataWrites().back().value, 0);
+  Step("noche\r", "V= " + std::to_string(kKeyerSpeed));
+  const std::vector<RecordedPort::Entry> cleared = DataWrites();
+  ASSERT_FALSE(cleared.empty());
+  EXPECT_EQ(cleared.back().value, 0);
   Press("F1");
   Await("transmitiendo...");
   Await("transmitiendo...", false);

@@ -19,7 +19,7 @@ CallDeadline::CallDeadline(Duration longest) {
   // Without SA_RESTART, so that the call ends instead of sleeping again.
   struct sigaction action {};
   action.sa_handler = Interrupt;
-  sigaction(kDeadlineSignal, &action, nullptr);
+  sigaction(kDeadlineSignal, &action, &earlier_action_);
   sigset_t only;
   sigemptyset(&only);
   sigaddset(&only, kDeadlineSignal);
@@ -40,8 +40,8 @@ CallDeadline::CallDeadline(Duration longest) {
 CallDeadline::~CallDeadline() {
   if (is_armed_) timer_delete(timer_);
   // A signal that came after the call had ended was taken by Interrupt on the way back from
-  // timer_delete, so the default action, which ends the program, is safe to restore.
-  signal(kDeadlineSignal, SIG_DFL);
+  // timer_delete, so the earlier action, by default the end of the program, is safe to restore.
+  sigaction(kDeadlineSignal, &earlier_action_, nullptr);
 }
 
 }  // namespace krt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <ctime>
 
 #include "platform/clock.h"
@@ -8,7 +9,7 @@ namespace krt {
 
 // While it lives, a system call of the thread that made it which is still asleep when the time is
 // up returns EINTR. It is for the kernel's waits that know no time limit of their own and that a
-// signal ends cleanly; it does not nest.
+// signal ends cleanly. It does not nest; what the signal did before comes back with its end.
 class CallDeadline {
  public:
   explicit CallDeadline(Duration longest);
@@ -17,6 +18,7 @@ class CallDeadline {
   ~CallDeadline();
 
  private:
+  struct sigaction earlier_action_ {};
   timer_t timer_{};
   bool is_armed_ = false;
 };

@@ -33,7 +33,8 @@ void WriteTraceLine(int fd, int value) {
 bool ClaimParallelPort(int fd) {
   // PPCLAIM sleeps for as long as another program holds the port, and meanwhile keeps ppdev's one
   // lock, so that the holder could not even let go. A signal ends the sleep cleanly.
-  const CallDeadline deadline(1s);
+  constexpr Duration kClaimPatience = 1s;
+  const CallDeadline deadline(kClaimPatience);
   return ioctl(fd, PPCLAIM) == 0;
 }
 
