@@ -1,5 +1,7 @@
 #include "widgets/printer_output.h"
 
+#include <optional>
+
 namespace krt {
 namespace {
 
@@ -12,6 +14,23 @@ TextView FaultText(FaultCode code) {
     default:
       return u" Se ha producido un ERROR ?? ";
   }
+}
+
+// Sends what the printer takes, and lets it go however that ends: a printer that waits for the
+// operator holds its port, and a transmitter may be keyed by it. The bytes left are still to send.
+std::optional<FaultCode> SendAndLetGo(Printer& printer, BytesView& bytes) {
+  std::optional<FaultCode> fault;
+  try {
+    while (!bytes.empty()) bytes.remove_prefix(printer.Write(bytes));
+  } catch (const Fault& caught) {
+    fault = caught.code();
+  }
+  try {
+    printer.Idle();
+  } catch (const Fault& caught) {
+    fault = fault.value_or(caught.code());
+  }
+  return fault;
 }
 
 }  // namespace
@@ -29,16 +48,9 @@ FaultAnswer PrinterErrorHandler(const Ui& ui, const FaultBox& box, Colour colour
 }
 
 bool SendToPrinter(const Ui& ui, const FaultBox& box, Colour colour, BytesView bytes) {
-  while (!bytes.empty()) {
-    try {
-      bytes.remove_prefix(ui.printer.Write(bytes));
-    } catch (const Fault& fault) {
-      // A printer that waits for the operator holds its port, and a transmitter may be keyed by it.
-      ui.printer.Idle();
-      if (PrinterErrorHandler(ui, box, colour, fault.code()) == FaultAnswer::kAbandon) return false;
-    }
+  while (const std::optional<FaultCode> fault = SendAndLetGo(ui.printer, bytes)) {
+    if (PrinterErrorHandler(ui, box, colour, *fault) == FaultAnswer::kAbandon) return false;
   }
-  ui.printer.Idle();
   return true;
 }
 

@@ -1,11 +1,18 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <fstream>
 #include <thread>
 
 #include "platform/linux/call_deadline.h"
@@ -36,7 +43,8 @@ class LinuxDevices : public testing::Test {
   LinuxDisk disk;
   Files files{disk};
   VirtualClock clock;
-  LinuxPrinter printer{files, clock};
+  PrinterLines printer_lines;
+  LinuxPrinter printer{files, clock, printer_lines};
 };
 
 TEST_F(LinuxDevices, FilesKeepTheirLinksAndPermissionsAndReportWhatIsInTheWay) {
@@ -128,7 +136,7 @@ TEST_F(LinuxDevices, AChildClosesWhatWouldSleepAndKeepsNothingElseOpen) {
   StalledConnection stalled;
   Pipe kept;
   const Instant start = MonotonicNow();
-  stalled.own.CloseInTheBackground();
+  EXPECT_TRUE(stalled.own.CloseInTheBackground());
   EXPECT_LT(MonotonicNow() - start, 5s);
   EXPECT_FALSE(stalled.own);
 
@@ -136,6 +144,73 @@ TEST_F(LinuxDevices, AChildClosesWhatWouldSleepAndKeepsNothingElseOpen) {
   kept.writer.Close();
   EXPECT_TRUE(kept.IsClosed());
   stalled.peer.Close();  // Which ends its sleep.
+}
+
+// From here on, the process's calls of these fail with the error, as a kernel or a filter may make
+// them fail.
+void Refuse(std::initializer_list<long> calls, int error) {
+  std::vector<sock_filter> program{
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+  };
+  for (const long call : calls) {
+    program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | error));
+  }
+  program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  const sock_fprog filter{.len = static_cast<unsigned short>(program.size()),
+                          .filter = program.data()};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0) {
+    std::perror("seccomp");
+    std::_Exit(2);
+  }
+}
+
+// Each case runs in a process of its own, whose exit says what it found. The processes that it
+// makes are its own to end, so that one that a fault leaves waiting for ever holds nothing up.
+void BecomeReaper() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+
+[[noreturn]] void Report(const char* fault) {
+  std::ifstream children("/proc/self/task/" + std::to_string(gettid()) + "/children");
+  for (pid_t child = 0; children >> child;) kill(child, SIGKILL);
+  if (fault != nullptr) std::fputs(fault, stderr);
+  std::_Exit(fault == nullptr ? 0 : 1);
+}
+
+TEST_F(LinuxDevices, ABackgroundCloseNeverWaitsHereNorLeavesACopyOpen) {
+  // Without close_range, the child closes the other descriptors one by one.
+  EXPECT_EXIT(
+      {
+        BecomeReaper();
+        Refuse({SYS_close_range}, ENOSYS);
+        StalledConnection stalled;
+        Pipe kept;
+        if (!stalled.own.CloseInTheBackground()) Report("not closed");
+        kept.writer.Close();
+        if (!kept.IsClosed()) Report("the child kept a copy");
+        Report(nullptr);
+      },
+      testing::ExitedWithCode(0), "");
+
+  // Where no child can be made, nothing is closed here, and nothing waits.
+  for (const long call : {SYS_pipe2, SYS_clone}) {
+    EXPECT_EXIT(
+        {
+          BecomeReaper();
+          StalledConnection stalled;
+          Refuse({call, SYS_clone3}, EAGAIN);
+          const Instant start = MonotonicNow();
+          if (stalled.own.CloseInTheBackground()) Report("closed");
+          if (MonotonicNow() - start > 5s) Report("waited");
+          if (fcntl(stalled.own.get(), F_GETFD) < 0) Report("not open");
+          Report(nullptr);
+        },
+        testing::ExitedWithCode(0), "")
+        << call;
+  }
 }
 
 TEST_F(LinuxDevices, ADeadlineEndsACallThatSleepsTooLongAndNothingAfterIt) {
@@ -150,6 +225,22 @@ TEST_F(LinuxDevices, ADeadlineEndsACallThatSleepsTooLongAndNothingAfterIt) {
     EXPECT_EQ(errno, EINTR);
   }
   EXPECT_LT(MonotonicNow() - start, 2s);
+
+  // Also when the thread was held up until after the deadline, before its call began to sleep.
+  {
+    const std::jthread rescue([&](const std::stop_token& stop) {
+      std::mutex mutex;
+      std::unique_lock lock(mutex);
+      if (!std::condition_variable_any().wait_for(lock, stop, 3s, [] { return false; })) {
+        ASSERT_EQ(write(writer.get(), "!", 1), 1);
+      }
+    });
+    const CallDeadline deadline(10ms);
+    for (const Instant busy_until = MonotonicNow() + 100ms; MonotonicNow() < busy_until;) {
+    }
+    EXPECT_EQ(read(reader.get(), &byte, 1), -1);
+    EXPECT_EQ(errno, EINTR);
+  }
 
   {
     const CallDeadline deadline(20ms);

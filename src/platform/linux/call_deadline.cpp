@@ -13,6 +13,16 @@ constexpr int kDeadlineSignal = SIGALRM;
 
 void Interrupt(int /*signal_number*/) {}
 
+// A signal that came before the call had begun to sleep, because the thread was held up, was spent
+// on nothing; so they keep coming until the deadline ends.
+constexpr Duration kAgainEvery = 10ms;
+
+timespec Timespec(Duration length) {
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(length);
+  const std::chrono::nanoseconds rest = length - seconds;
+  return {.tv_sec = seconds.count(), .tv_nsec = rest.count()};
+}
+
 }  // namespace
 
 CallDeadline::CallDeadline(Duration longest) {
@@ -31,9 +41,7 @@ CallDeadline::CallDeadline(Duration longest) {
   event._sigev_un._tid = gettid();
   if (timer_create(CLOCK_MONOTONIC, &event, &timer_) != 0) return;
   is_armed_ = true;
-  const auto seconds = std::chrono::floor<std::chrono::seconds>(longest);
-  const std::chrono::nanoseconds rest = longest - seconds;
-  const itimerspec when{.it_value = {.tv_sec = seconds.count(), .tv_nsec = rest.count()}};
+  const itimerspec when{.it_interval = Timespec(kAgainEvery), .it_value = Timespec(longest)};
   timer_settime(timer_, 0, &when, nullptr);
 }
 

@@ -8,8 +8,10 @@
 namespace krt {
 
 // While it lives, a system call of the thread that made it which is still asleep when the time is
-// up returns EINTR. It is for the kernel's waits that know no time limit of their own and that a
-// signal ends cleanly. It does not nest; what the signal did before comes back with its end.
+// up, or that begins to sleep after it, returns EINTR. It is for the kernel's waits that know no
+// time limit of their own and that a signal ends cleanly. It does not nest; what the signal did
+// before comes back with its end. Safe in a signal handler: with a signal to one thread, making and
+// deleting the timer are plain system calls.
 class CallDeadline {
  public:
   explicit CallDeadline(Duration longest);

@@ -23,9 +23,13 @@ class Descriptor {
   // False when the system reports a late write error.
   bool Close();
 
+  // Leaves the descriptor open for good: the kernel closes it when the program ends.
+  void Release() { fd_ = -1; }
+
   // For a close that may sleep in the kernel for long: a child process that nobody waits for, and
-  // that keeps no other descriptor of this program, closes the last copy.
-  void CloseInTheBackground();
+  // that keeps no other descriptor of this program, closes the last copy. False when no child
+  // could be made; the descriptor is then still open here.
+  bool CloseInTheBackground();
 
   // False when the time runs out first. Safe in a signal handler.
   bool WaitUntilWritable(std::chrono::milliseconds longest) const;

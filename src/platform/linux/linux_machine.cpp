@@ -39,13 +39,14 @@ void Run(ProgramEntry entry) {
   prctl(PR_SET_TIMERSLACK, 1);  // Sleeps end on time: they are the length of a dot.
 
   LinuxPort port;
-  Terminal terminal(inherited, port);
+  PrinterLines printer_lines;
+  Terminal terminal(inherited, port, printer_lines);
   LinuxDisk disk;
   Files files(disk);
   LinuxClock clock(terminal, files);
   AlsaSound sound;
   Speaker speaker(clock, sound);
-  LinuxPrinter printer(files, clock);
+  LinuxPrinter printer(files, clock, printer_lines);
   LinuxLauncher launcher(terminal.mode(), files);
   Machine machine{terminal.screen(), terminal, speaker, clock, port, printer, files, launcher};
 

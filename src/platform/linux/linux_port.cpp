@@ -9,7 +9,7 @@
 #include <array>
 #include <charconv>
 
-#include "platform/linux/call_deadline.h"
+#include "platform/linux/kernel_port.h"
 #include "platform/linux/monotonic_now.h"
 
 namespace krt {
@@ -28,15 +28,16 @@ void WriteTraceLine(int fd, int value) {
   [[maybe_unused]] const ssize_t written = write(fd, line.data(), end - line.data());
 }
 
-}  // namespace
-
-bool ClaimParallelPort(int fd) {
-  // PPCLAIM sleeps for as long as another program holds the port, and meanwhile keeps ppdev's one
-  // lock, so that the holder could not even let go. A signal ends the sleep cleanly.
-  constexpr Duration kClaimPatience = 1s;
-  const CallDeadline deadline(kClaimPatience);
-  return ioctl(fd, PPCLAIM) == 0;
+// A port that another driver or program holds is never claimed: lp, in the middle of a printout,
+// would hand it over and then sleep for it without a limit, to go on printing once the keyer has
+// gone. Where the kernel does not say, the claim's own patience is what bounds the wait.
+bool IsHeld(dev_t device) {
+  const std::optional<KernelPort> port = KernelPort::OfPpdev(device);
+  const std::optional<std::string> holder = port ? port->Holder() : std::nullopt;
+  return holder && *holder != "none";
 }
+
+}  // namespace
 
 LinuxPort::~LinuxPort() {
   if ((value_ & kKeyingLine) != 0) ReleaseKeyingLine();
@@ -64,7 +65,7 @@ void LinuxPort::OpenOnce() {
 
   if (!S_ISCHR(status.st_mode)) {
     kind_ = Kind::kTrace;
-  } else if (ClaimParallelPort(port_.get())) {
+  } else if (!IsHeld(status.st_rdev) && ClaimParallelPort(port_.get())) {
     int reversed = 0;
     ioctl(port_.get(), PPDATADIR, &reversed);
     // What the lines held before the program came, which it clears before it keys.

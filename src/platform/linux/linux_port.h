@@ -9,13 +9,10 @@ namespace krt {
 
 inline constexpr const char* kPortPath = "dev/lpt";
 
-// Claims a ppdev port, or gives up after about a second, since another program may hold it for
-// hours. False when it gave up or the device is no ppdev port.
-bool ClaimParallelPort(int fd);
-
 // A character device at kPortPath is driven through ppdev. A file or FIFO there gets a line for
 // each write, "<monotonic microseconds> <register value>". It is opened at its first use; a port
-// that cannot be claimed then counts as absent until the program ends.
+// that another driver or program holds, or that cannot be claimed, then counts as absent until the
+// program ends.
 //
 // Reads give what was last written, not what the port reads back: some ports read their pins, and
 // a line that the rig's interface pulls would then be written out again.

@@ -23,6 +23,11 @@ bool IsConnected() {
 
 }  // namespace
 
+// Where the printer could not be let go, the kernel closes it at the end, which may wait.
+LinuxPrinter::~LinuxPrinter() {
+  if (!Close()) device_.Release();
+}
+
 std::size_t LinuxPrinter::Write(BytesView bytes) {
   if (!IsConnected()) return stand_in_.Write(bytes);
 
@@ -40,7 +45,7 @@ std::size_t LinuxPrinter::Write(BytesView bytes) {
 }
 
 void LinuxPrinter::Idle() {
-  if (port_) Close();
+  if (port_ && !Close()) throw Fault(FaultCode::kDeviceFault, kPrinterPath);
 }
 
 // It stays open between writes, or the reader of a FIFO would take each for the end.
@@ -49,14 +54,21 @@ void LinuxPrinter::Open() {
   if (port_ && port_->IsHeldByAnother()) Fail(EBUSY);
   device_ = Descriptor(open(kPrinterPath, O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!device_) Fail(errno);
+  if (port_ && port_->port()) lines_.Dirty(*port_->port());
 }
 
-void LinuxPrinter::Close() {
-  if (port_) {
-    port_->Close(device_);
-    port_.reset();
+// Closing lp sleeps until the port is free when another program took it, so a child process that
+// nobody waits for does it then, and the data lines are left to that program. False when no child
+// could be made: the printer is then still open, and nothing has waited.
+bool LinuxPrinter::Close() {
+  if (port_ && port_->IsHeldByAnother()) {
+    if (!device_.CloseInTheBackground()) return false;
+    lines_.Forget();
   }
   device_.Close();
+  lines_.Clear();
+  port_.reset();
+  return true;
 }
 
 void LinuxPrinter::Fail(int error) {

@@ -13,10 +13,11 @@ namespace krt {
 class LinuxPrinter : public Printer {
  public:
   // The clock's sleeps keep the screen and the keyboard served while a slow printer is waited for.
-  LinuxPrinter(Files& files, Clock& clock) : stand_in_(files), clock_(clock) {}
+  LinuxPrinter(Files& files, Clock& clock, PrinterLines& lines)
+      : stand_in_(files), clock_(clock), lines_(lines) {}
   LinuxPrinter(const LinuxPrinter&) = delete;
   LinuxPrinter& operator=(const LinuxPrinter&) = delete;
-  ~LinuxPrinter() override { Close(); }
+  ~LinuxPrinter() override;
 
   std::size_t Write(BytesView bytes) override;
 
@@ -25,11 +26,12 @@ class LinuxPrinter : public Printer {
 
  private:
   void Open();
-  void Close();
+  bool Close();
   [[noreturn]] void Fail(int error);
 
   StandInPrinter stand_in_;
   Clock& clock_;
+  PrinterLines& lines_;
   Descriptor device_;
   std::optional<PrinterPort> port_;  // While device_ is an lp printer.
 };

@@ -1,16 +1,9 @@
 #include "platform/linux/printer_port.h"
 
-#include <fcntl.h>
-#include <linux/ppdev.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-
-#include "platform/linux/linux_port.h"
 
 namespace krt {
 namespace {
@@ -31,31 +24,24 @@ std::optional<PrinterPort> PrinterPort::Of(const char* path) {
   std::error_code error;
   const std::filesystem::path device = std::filesystem::canonical(
       "/sys/bus/parport/devices/lp." + std::to_string(minor(status.st_rdev)), error);
-  return PrinterPort(error ? std::string() : device.parent_path().filename().string());
+  if (error) return PrinterPort(std::nullopt);
+  return PrinterPort(KernelPort::Named(device.parent_path().filename().string()));
 }
 
 bool PrinterPort::IsHeldByAnother() const {
-  if (name_.empty()) return false;
-  std::ifstream active("/proc/sys/dev/parport/" + name_ + "/devices/active");
-  std::string holder;
+  const std::optional<std::string> holder = port_ ? port_->Holder() : std::nullopt;
   // lp opens for one program at a time, so while the printer is open "lp" is this one.
-  return std::getline(active, holder) && holder != "none" && holder != kLpDevice;
+  return holder && *holder != "none" && *holder != kLpDevice;
 }
 
-void PrinterPort::ClearDataLines() const {
-  if (name_.empty()) return;
-  const Descriptor port(open(("/dev/" + name_).c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
-  if (!port || !ClaimParallelPort(port.get())) return;
-  unsigned char zero = 0;
-  ioctl(port.get(), PPWDATA, &zero);
-  ioctl(port.get(), PPRELEASE);
+void PrinterLines::Dirty(const KernelPort& port) {
+  is_dirty_ = false;
+  port_ = port;
+  is_dirty_ = true;
 }
 
-void PrinterPort::Close(Descriptor& device) const {
-  if (!device) return;
-  if (IsHeldByAnother()) return device.CloseInTheBackground();
-  device.Close();
-  ClearDataLines();
+void PrinterLines::Clear() {
+  if (is_dirty_.exchange(false)) port_->ClearDataLines();
 }
 
 }  // namespace krt

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
-#include <string>
 
-#include "platform/linux/descriptor.h"
+#include "platform/linux/kernel_port.h"
 
 namespace krt {
 
@@ -19,18 +19,30 @@ class PrinterPort {
   // False also when the kernel does not say.
   bool IsHeldByAnother() const;
 
-  // Through ppdev, which sends no strobe, so the printer takes no byte for it. Bounded like any
-  // claim of the port; nothing happens when ppdev is not there.
-  void ClearDataLines() const;
-
-  // Closing lp sleeps until the port is free when another program took it, so a child process
-  // that nobody waits for does it then. The data lines are that program's, and are left alone.
-  void Close(Descriptor& device) const;
+  const std::optional<KernelPort>& port() const { return port_; }
 
  private:
-  explicit PrinterPort(std::string name) : name_(std::move(name)) {}
+  explicit PrinterPort(std::optional<KernelPort> port) : port_(port) {}
 
-  std::string name_;  // As the kernel names the port, "parport0"; empty when it does not say.
+  std::optional<KernelPort> port_;  // None when the kernel does not say.
+};
+
+// The data lines of the port that the printer prints on, which every way out of the program sets
+// to 0, from a signal handler too.
+class PrinterLines {
+ public:
+  // Before lp prints on the port.
+  void Dirty(const KernelPort& port);
+
+  // Safe in a signal handler, and harmless when repeated.
+  void Clear();
+
+  // Another program has taken the port, and its lines are that program's.
+  void Forget() { is_dirty_ = false; }
+
+ private:
+  std::optional<KernelPort> port_;
+  std::atomic<bool> is_dirty_ = false;
 };
 
 }  // namespace krt

@@ -50,8 +50,9 @@ timespec TimeLeft(Instant deadline) {
 
 }  // namespace
 
-Terminal::Terminal(const std::optional<Baton>& baton, LinuxPort& port)
-    : port_(port), mode_(baton ? std::optional(baton->terminal_as_found) : std::nullopt, port) {
+Terminal::Terminal(const std::optional<Baton>& baton, LinuxPort& port, PrinterLines& printer_lines)
+    : port_(port),
+      mode_(baton ? std::optional(baton->terminal_as_found) : std::nullopt, port, printer_lines) {
   if (baton) {
     screen_ = baton->picture;
     painter_ = ScreenPainter(screen_);

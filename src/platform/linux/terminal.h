@@ -15,7 +15,7 @@ namespace krt {
 // and keys are gathered. A terminal that is gone throws std::runtime_error, which ends the program.
 class Terminal : public Keyboard {
  public:
-  Terminal(const std::optional<Baton>& baton, LinuxPort& port);
+  Terminal(const std::optional<Baton>& baton, LinuxPort& port, PrinterLines& printer_lines);
 
   Screen& screen() { return screen_; }
   TerminalMode& mode() { return mode_; }

@@ -90,8 +90,12 @@ termios RawSettings(termios settings) {
 
 }  // namespace
 
-TerminalMode::TerminalMode(const std::optional<termios>& inherited, LinuxPort& port)
-    : port_(port), output_(OpenOutput()), entered_(inherited.has_value()) {
+TerminalMode::TerminalMode(const std::optional<termios>& inherited, LinuxPort& port,
+                           PrinterLines& printer_lines)
+    : port_(port),
+      printer_lines_(printer_lines),
+      output_(OpenOutput()),
+      entered_(inherited.has_value()) {
   if (inherited) {
     as_found_ = *inherited;
   } else {
@@ -145,7 +149,7 @@ void TerminalMode::PrepareHandOver() {
 
 void TerminalMode::OnFatalSignal(int signal_number) {
   if (TerminalMode* const mode = current_mode) {
-    mode->port_.ReleaseKeyingLine();
+    mode->ReleaseLines();
     mode->Leave();
   }
   TakeDefaultAction(signal_number);
@@ -157,7 +161,7 @@ void TerminalMode::OnSuspend(int signal_number) {
   const int interrupted_errno = errno;
   const bool was_entered = mode->entered_;
   ForgetContinue();
-  mode->port_.ReleaseKeyingLine();
+  mode->ReleaseLines();
   mode->Leave();
   if (!IsContinuedAlready()) TakeDefaultAction(signal_number);
   const sigset_t held_back = OnlyContinue();
@@ -168,7 +172,7 @@ void TerminalMode::OnSuspend(int signal_number) {
 
 void TerminalMode::OnBackgroundAccess(int signal_number) {
   const int interrupted_errno = errno;
-  if (TerminalMode* const mode = current_mode) mode->port_.ReleaseKeyingLine();
+  if (TerminalMode* const mode = current_mode) mode->ReleaseLines();
   TakeDefaultAction(signal_number);
   Handle(signal_number, OnBackgroundAccess);
   errno = interrupted_errno;
@@ -176,6 +180,12 @@ void TerminalMode::OnBackgroundAccess(int signal_number) {
 
 void TerminalMode::OnDisturbance(int /*signal_number*/) {
   if (TerminalMode* const mode = current_mode) mode->disturbed_ = true;
+}
+
+// The keying line first: it is the one that matters most, and the quickest.
+void TerminalMode::ReleaseLines() {
+  port_.ReleaseKeyingLine();
+  printer_lines_.Clear();
 }
 
 void TerminalMode::InstallHandlers() {

@@ -10,16 +10,19 @@
 
 #include "platform/linux/descriptor.h"
 #include "platform/linux/linux_port.h"
+#include "platform/linux/printer_port.h"
 
 namespace krt {
 
 // Holds the terminal in full-screen mode. On every way out, signals and crashes included, it
-// releases the keying line and gives the terminal back as it was found. Only one may exist.
+// releases the keying line, clears the printer's data lines and gives the terminal back as it was
+// found. A stop releases the lines too. Only one may exist.
 class TerminalMode {
  public:
   // `inherited` is how the terminal was found by the program that handed over, which left it in
   // full-screen mode.
-  TerminalMode(const std::optional<termios>& inherited, LinuxPort& port);
+  TerminalMode(const std::optional<termios>& inherited, LinuxPort& port,
+               PrinterLines& printer_lines);
   TerminalMode(const TerminalMode&) = delete;
   TerminalMode& operator=(const TerminalMode&) = delete;
   ~TerminalMode();
@@ -53,11 +56,13 @@ class TerminalMode {
   static void OnDisturbance(int signal_number);
 
   void Leave();
+  void ReleaseLines();
   void InstallHandlers();
   void Send(std::string_view sequence) const;
   void RestoreErrors() const;
 
   LinuxPort& port_;
+  PrinterLines& printer_lines_;
   termios as_found_{};
   Descriptor output_;
   Descriptor real_errors_;
