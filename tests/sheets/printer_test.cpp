@@ -233,11 +233,19 @@ TEST_F(SheetPrinter, AFaultAtAnyWriteOrByteCostsNothing) {
   // After each of them the operator is asked for something, or the printout is over.
   EXPECT_EQ(printer.idle_starts, (std::vector<std::size_t>{fault_places[1], fault_places[2],
                                                            fault_places[3], faultless.size()}));
+  const std::vector<std::size_t> idle_places = printer.idle_starts;
   for (std::size_t at = 1; at < faultless.size(); at += 13) fault_places.push_back(at);
   for (const std::size_t at : fault_places) {
     printer.fault_at = at;
     PrintWholeSheet(51);
     ASSERT_EQ(printer.paper, faultless) << at;
+  }
+  // A printer that cannot be let go is tried again once the operator has answered.
+  for (const std::size_t at : idle_places) {
+    printer.idle_fault_at = at;
+    PrintWholeSheet(51);
+    ASSERT_EQ(printer.paper, faultless) << at;
+    EXPECT_EQ(std::count(printer.idle_starts.begin(), printer.idle_starts.end(), at), 2) << at;
   }
 
   ReachDataForm(MakeContacts({u"LU1AA"}));

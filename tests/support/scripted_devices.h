@@ -74,7 +74,16 @@ struct RecordedPrinter : Printer {
     return bytes.size();
   }
 
-  void Idle() override { idle_starts.push_back(paper.size()); }
+  // And it cannot be let go once, when the paper holds this many.
+  std::optional<std::size_t> idle_fault_at;
+
+  void Idle() override {
+    idle_starts.push_back(paper.size());
+    if (idle_fault_at == paper.size()) {
+      idle_fault_at.reset();
+      throw Fault(FaultCode::kDeviceFault, "printer");
+    }
+  }
 };
 
 struct ScriptedLauncher : Launcher {
