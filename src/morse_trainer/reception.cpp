@@ -52,6 +52,7 @@ Verdict Receive(Trainer& trainer, const Reception& reception, TypedAnswer& answe
   if (!verdict && reception.ends_with_kn) {
     SoundSilence(trainer, 2.0 / 3);
     SignSounder(trainer, kSignKn);
+    trainer.speaker.WaitUntilHeard();
   }
   while (!verdict) {
     verdict = TakeKeys(trainer, answer, Phase::kWindow,

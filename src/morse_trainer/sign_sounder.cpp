@@ -53,6 +53,7 @@ bool SoundText(const Trainer& trainer, TextView text, TextSpacing spacing,
     work.before_character(index);
     if (!SoundCharacter(trainer, text[index], spacing, work)) return false;
     if (spacing.has_letter_gaps) LetterGap(trainer);
+    if (index + 1 == Length(text)) trainer.speaker.WaitUntilHeard();
     work.after_character(index);
   }
   return true;

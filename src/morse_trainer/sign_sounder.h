@@ -27,7 +27,8 @@ struct TextSpacing {
 };
 
 // What goes on while a text sounds. Each runs while a silence is still playing, so that it leaves
-// no gap in the Morse. Characters count from 0.
+// no gap in the Morse; but the last character's work, like all that follows the text, waits until
+// the text has been heard. Characters count from 0.
 struct SoundingWork {
   std::function<void(int index)> before_character = [](int) {};
   std::function<bool()> after_element = [] { return true; };  // False stops the sound.

@@ -68,6 +68,13 @@ class MorseTrainer : public testing::Test, protected StationMachine {
     }
   }
 
+  // When all that has been sounded so far will have been heard.
+  Instant SilentAt() const {
+    Instant end;
+    for (const auto& [tone, start] : sound.entries) end = std::max(end, start + tone.Length());
+    return end;
+  }
+
   Text ShownAt(Position at, int width) const { return Trim(FromUtf8(TextAt(at, width)).value()); }
   bool IsAtMenu() const { return Shows("F12  visualiza abreviaturas"); }
 };
@@ -520,6 +527,76 @@ TEST_F(MorseTrainer, ListeningPausesMoreThanTwoSecondsBetweenMessages) {
   EXPECT_TRUE(Shows("vamos por otra.."));
   WaitFor("vamos por otra..", false);
   EXPECT_EQ(clock.Time().ClockSeconds(), taken + 3);
+}
+
+// At this spacing a letter gap lasts two seconds, and what comes after a sounding waits for its
+// last one: the text that shows next, or else the next look for a key.
+TEST_F(MorseTrainer, WhatFollowsASoundingWaitsUntilItHasBeenHeard) {
+  struct Case {
+    const char* sounding;
+    Key exercise;
+    TextView keys;     // Up to the sounding.
+    const char* next;  // What shows after it.
+  };
+  const Case cases[] = {
+      {"a learned sign", Key::kF2, u"E", ""},
+      {"a sign to receive", Key::kF3, u"\r", ""},
+      {"its replay after the verdict", Key::kF3, u"\r#", ""},
+      {"an abbreviation to receive", Key::kF5, u"", ""},
+      {"its replay after the verdict", Key::kF5, u"#", ""},
+      {"a message to receive", Key::kF6, u"", ""},
+      {"a contest call, to its KN", KeyOf(u'1'), u"  ", ""},
+      {"the replay of a sign sent", Key::kF7, u"x", "Intentos"},
+      {"the replay of an abbreviation sent", Key::kF9, u"x", ""},
+      {"a message to listen to", Key::kF8, u"1", ""},
+      {"groups to listen to", Key::kF8, u"2", ""},
+      {"the duration test", Key::kF10, u"S", ""},
+      {"the frequency test", Key::kF11, u"S", ""},
+  };
+  disk.Put("datmorse", " 700  6    150 ");
+  // An abbreviation that has letter gaps, and a station.
+  disk.Put("MENSAJES", Bytes(26, '\n') + "QRA,nombre\n" + Bytes(2 * 62, '\n') + "LU1AA,001\n");
+  for (const Case& c : cases) {
+    Open(Key::kSpace);  // For the box that tells what is missing.
+    Press(c.exercise);
+    Type(c.keys);
+    WaitFor(c.next);
+    EXPECT_GE(clock.Now() - SilentAt(), 0s) << c.sounding;
+  }
+}
+
+TEST_F(MorseTrainer, ListenedMessagesComeTheirSoundAndThePauseApart) {
+  disk.Put("datmorse", " 700  6    150 ");
+  Open(Key::kF8);
+  Type(u"1");
+  for (int i = 0; i < 3; ++i) {
+    const Instant prompted = clock.Now();
+    sound.entries.clear();
+    WaitFor("vamos por otra..", false);
+    WaitFor("vamos por otra..");
+    ASSERT_FALSE(sound.entries.empty());
+    EXPECT_EQ(sound.entries.back().tone, Silence(36));  // The letter gap, last.
+    const Duration heard = SilentAt() - sound.entries.front().start;
+    EXPECT_GE(clock.Now() - prompted, heard + 2s) << i;
+  }
+}
+
+// Nothing typed: the answer is judged when the window has run more than four seconds after the
+// text, its last gap included.
+TEST_F(MorseTrainer, TheAnswerWindowOpensOnceTheTextHasBeenHeard) {
+  disk.Put("datmorse", " 700  6    150 ");
+  for (const Key exercise : {Key::kF5, Key::kF6}) {
+    Open(exercise);
+    const Instant heard = SilentAt();
+    sound.entries.clear();
+    Wait(6s);
+    const auto buzz =
+        std::find_if(sound.entries.begin(), sound.entries.end(),
+                     [](const auto& entry) { return entry.tone.hertz == kBuzzHertz; });
+    ASSERT_NE(buzz, sound.entries.end());
+    EXPECT_GT(buzz->start - heard, 4s);
+    EXPECT_LT(buzz->start - heard, 5s + 100ms);
+  }
 }
 
 TEST_F(MorseTrainer, AnyOtherOptionKeyPlaysGroupsOfOneSign) {
