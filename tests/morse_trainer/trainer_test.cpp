@@ -23,6 +23,8 @@ using testing::MatchesRegex;
 class MorseTrainer : public testing::Test, protected StationMachine {
  protected:
   static constexpr Duration kDit = 43'956us;
+  // The widest letter spacing at the longest unit: a letter gap of 36 ticks, about two seconds.
+  static constexpr const char* kWideSpacing = " 700  6    150 ";
 
   MorseTrainer() {
     SetStation(station_record::kSoundLength, u"0");
@@ -529,8 +531,8 @@ TEST_F(MorseTrainer, ListeningPausesMoreThanTwoSecondsBetweenMessages) {
   EXPECT_EQ(clock.Time().ClockSeconds(), taken + 3);
 }
 
-// At this spacing a letter gap lasts two seconds, and what comes after a sounding waits for its
-// last one: the text that shows next, or else the next look for a key.
+// What comes after a sounding waits for its last gap or silence to be heard: the text that shows
+// next, or else the next look for a key.
 TEST_F(MorseTrainer, WhatFollowsASoundingWaitsUntilItHasBeenHeard) {
   struct Case {
     const char* sounding;
@@ -541,9 +543,9 @@ TEST_F(MorseTrainer, WhatFollowsASoundingWaitsUntilItHasBeenHeard) {
   const Case cases[] = {
       {"a learned sign", Key::kF2, u"E", ""},
       {"a sign to receive", Key::kF3, u"\r", ""},
-      {"its replay after the verdict", Key::kF3, u"\r#", ""},
+      {"a received sign's replay", Key::kF3, u"\r#", ""},
       {"an abbreviation to receive", Key::kF5, u"", ""},
-      {"its replay after the verdict", Key::kF5, u"#", ""},
+      {"a received abbreviation's replay", Key::kF5, u"#", ""},
       {"a message to receive", Key::kF6, u"", ""},
       {"a contest call, to its KN", KeyOf(u'1'), u"  ", ""},
       {"the replay of a sign sent", Key::kF7, u"x", "Intentos"},
@@ -553,7 +555,7 @@ TEST_F(MorseTrainer, WhatFollowsASoundingWaitsUntilItHasBeenHeard) {
       {"the duration test", Key::kF10, u"S", ""},
       {"the frequency test", Key::kF11, u"S", ""},
   };
-  disk.Put("datmorse", " 700  6    150 ");
+  disk.Put("datmorse", kWideSpacing);
   // An abbreviation that has letter gaps, and a station.
   disk.Put("MENSAJES", Bytes(26, '\n') + "QRA,nombre\n" + Bytes(2 * 62, '\n') + "LU1AA,001\n");
   for (const Case& c : cases) {
@@ -565,8 +567,10 @@ TEST_F(MorseTrainer, WhatFollowsASoundingWaitsUntilItHasBeenHeard) {
   }
 }
 
+// Each message is heard to the end of its last gap before the prompt, and the pause of more than
+// two seconds comes after that.
 TEST_F(MorseTrainer, ListenedMessagesComeTheirSoundAndThePauseApart) {
-  disk.Put("datmorse", " 700  6    150 ");
+  disk.Put("datmorse", kWideSpacing);
   Open(Key::kF8);
   Type(u"1");
   for (int i = 0; i < 3; ++i) {
@@ -575,16 +579,16 @@ TEST_F(MorseTrainer, ListenedMessagesComeTheirSoundAndThePauseApart) {
     WaitFor("vamos por otra..", false);
     WaitFor("vamos por otra..");
     ASSERT_FALSE(sound.entries.empty());
-    EXPECT_EQ(sound.entries.back().tone, Silence(36));  // The letter gap, last.
+    EXPECT_EQ(sound.entries.back().tone, Silence(36));  // The message ends in its letter gap.
     const Duration heard = SilentAt() - sound.entries.front().start;
     EXPECT_GE(clock.Now() - prompted, heard + 2s) << i;
   }
 }
 
-// Nothing typed: the answer is judged when the window has run more than four seconds after the
-// text, its last gap included.
-TEST_F(MorseTrainer, TheAnswerWindowOpensOnceTheTextHasBeenHeard) {
-  disk.Put("datmorse", " 700  6    150 ");
+// With nothing typed, the answer is judged when the window has run more than four seconds from
+// the end of the text's last gap.
+TEST_F(MorseTrainer, AnAnswerLeftOutIsJudgedAWholeWindowAfterTheText) {
+  disk.Put("datmorse", kWideSpacing);
   for (const Key exercise : {Key::kF5, Key::kF6}) {
     Open(exercise);
     const Instant heard = SilentAt();
