@@ -42,7 +42,7 @@ class MorseTrainer : public testing::Test, protected StationMachine {
   // The Morse since the last call, or since the last praise or curse.
   Text Heard() {
     std::vector<Mark> marks;
-    for (const auto& [tone, start] : std::exchange(sound.entries, {})) {
+    for (const auto& [tone, start, queued] : std::exchange(sound.entries, {})) {
       if (tone.hertz == 700) marks.push_back({start, start + tone.Length()});
       if (tone.hertz == 100 || tone.hertz == 50) marks.clear();
     }
@@ -70,10 +70,21 @@ class MorseTrainer : public testing::Test, protected StationMachine {
     }
   }
 
+  // Each sound since the last look followed the one before without a gap, and was queued while
+  // that one still played, as it must be to follow it without a gap on a real device too.
+  void ExpectGapless() const {
+    for (std::size_t i = 1; i < sound.entries.size(); ++i) {
+      const RecordedSound::Entry& before = sound.entries[i - 1];
+      const RecordedSound::Entry& entry = sound.entries[i];
+      ASSERT_EQ(entry.start - before.start, before.tone.Length()) << i;
+      ASSERT_GT(entry.start - entry.queued, 0s) << i;
+    }
+  }
+
   // When all that has been sounded so far will have been heard.
   Instant SilentAt() const {
     Instant end;
-    for (const auto& [tone, start] : sound.entries) end = std::max(end, start + tone.Length());
+    for (const auto& entry : sound.entries) end = std::max(end, entry.start + entry.tone.Length());
     return end;
   }
 
@@ -352,7 +363,10 @@ TEST_F(MorseTrainer, TheAbbreviationListHasSixPages) {
 
 TEST_F(MorseTrainer, TheContestExchangeCanBeCorrected) {
   Open(KeyOf(u'1'));
-  Type(u"  ");
+  Type(u" ");
+  sound.entries.clear();
+  Type(u" ");
+  ExpectGapless();  // To the end of KN.
   const std::string call = ToUtf8(Heard());
   EXPECT_THAT(call,
               MatchesRegex("LU1ZZV DE( [A-Z0-9]+){3} UR RST [0-9]{3} [0-9N]{3}( [0-9]{3}){2}\\*"));
@@ -480,10 +494,7 @@ TEST_F(MorseTrainer, ListeningSoundsWhatItShowsWithoutAGap) {
   Wait(1s);
   sound.entries.clear();
   Type(u"4");
-  for (std::size_t i = 1; i < sound.entries.size(); ++i) {
-    ASSERT_EQ(sound.entries[i].start,
-              sound.entries[i - 1].start + sound.entries[i - 1].tone.Length());
-  }
+  ExpectGapless();
   EXPECT_THAT(TextAt({16, 10}, 60), MatchesRegex("([VNDB4]{5} ){10}"));
   EXPECT_EQ(Heard(), ShownAt({16, 10}, 60));
 
