@@ -107,7 +107,7 @@ std::optional<Colour> ReceiveCall(Trainer& trainer, const PracticeItem& station)
   ExchangeAnswer answer(trainer, {station.text, report, station.detail});
   const Verdict verdict =
       Receive(trainer,
-              {.text = sent, .spacing = {.blank_dits = 1}, .marks = {15, 10}, .ends_with_kn = true},
+              {.text = sent, .spacing = {.blank_dits = 1, .ends_with_kn = true}, .marks = {15, 10}},
               answer);
   if (!IsAnswer(verdict)) return std::nullopt;
   if (verdict == Verdict::kWrong) {

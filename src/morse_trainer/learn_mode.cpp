@@ -17,6 +17,7 @@ void ShowAndSound(const Trainer& trainer, Character c, int earlier_signs) {
   trainer.screen.Print({row, 57}, kYellow, TrainerPattern(c));
   SignSounder(trainer, c);
   LetterGap(trainer);
+  trainer.speaker.WaitUntilHeard();
 }
 
 // KN is no sign to learn, and its key does not count as the operator being there.

@@ -1,7 +1,6 @@
 #include "morse_trainer/reception.h"
 
 #include "morse_trainer/trainer_screen.h"
-#include "text/morse_table.h"
 #include "widgets/key_wait.h"
 
 namespace krt {
@@ -48,11 +47,6 @@ Verdict Receive(Trainer& trainer, const Reception& reception, TypedAnswer& answe
   };
   SoundText(trainer, reception.text, reception.spacing,
             {.after_element = check_keys, .after_character = mark});
-
-  if (!verdict && reception.ends_with_kn) {
-    SoundSilence(trainer, 2.0 / 3);
-    SignSounder(trainer, kSignKn);
-  }
   while (!verdict) {
     verdict = TakeKeys(trainer, answer, Phase::kWindow,
                        trainer.clock.AfterSecondChanges(kAnswerSeconds + 1));

@@ -43,7 +43,6 @@ struct Reception {
   TextSpacing spacing;
   Position marks;  // A "#" appears for each character sounded.
   Colour marks_colour = kCyan;
-  bool ends_with_kn = false;
 };
 
 // Sounds the text while the answer is typed, and then waits for the rest of it.

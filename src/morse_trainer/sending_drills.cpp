@@ -64,6 +64,7 @@ bool SendOneSign(Trainer& trainer, DrillTotals& totals) {
   DropKeys(trainer, 5000);
   SoundSilence(trainer, kWordPause);
   SignSounder(trainer, sign);
+  trainer.speaker.WaitUntilHeard();
   ShowTotals(trainer, totals, 13, u"Intentos  ", kBrown);
   return WaitUnlessEscaped(trainer, kCyan, 0);
 }

@@ -40,6 +40,7 @@ Verdict Ask(Trainer& trainer, Character sign) {
   for (int play = 1; play <= kMostPlays; ++play) {
     if (play > 1) Say(trainer, {13 + play, 15}, kCyan, u"va otra vez...");
     SignSounder(trainer, sign);
+    trainer.speaker.WaitUntilHeard();
     const AnswerKey answer = WaitForAnswerKey(
         trainer, trainer.clock.AfterSecondChanges(kAnswerSeconds), ReminderSide::kLeft);
     if (answer.key) return answer.key == KeyOf(sign) ? Verdict::kRight : Verdict::kWrong;
@@ -59,6 +60,7 @@ void ShowVerdict(Trainer& trainer, Character sign, Verdict verdict) {
   }
   SignSounder(trainer, sign);
   LetterGap(trainer);
+  trainer.speaker.WaitUntilHeard();
   DropKeys(trainer, 3000);
 }
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr double kDahDits = 4;
 constexpr double kLetterGapDits = 4;
+constexpr double kBeforeKnDits = 2.0 / 3;
 
 double Ticks(const Trainer& trainer, double dits) {
   return dits * trainer.settings.duration_unit / 100;
@@ -23,6 +24,16 @@ bool SoundCharacter(const Trainer& trainer, Character c, TextSpacing spacing,
     if (!work.after_element()) return false;
   }
   return true;
+}
+
+// Returns once the text has been heard, its last gap included. Play returns just then, so the
+// silence before a KN waits for it, and is in hand in time for the KN to follow without a gap.
+void HearText(const Trainer& trainer, TextSpacing spacing) {
+  if (spacing.ends_with_kn) {
+    SoundSilence(trainer, kBeforeKnDits);
+  } else {
+    trainer.speaker.WaitUntilHeard();
+  }
 }
 
 }  // namespace
@@ -53,8 +64,11 @@ bool SoundText(const Trainer& trainer, TextView text, TextSpacing spacing,
     work.before_character(index);
     if (!SoundCharacter(trainer, text[index], spacing, work)) return false;
     if (spacing.has_letter_gaps) LetterGap(trainer);
+    if (index + 1 == Length(text)) HearText(trainer, spacing);
     work.after_character(index);
   }
+  if (spacing.ends_with_kn) SignSounder(trainer, kSignKn);
+  trainer.speaker.WaitUntilHeard();
   return true;
 }
 

@@ -32,6 +32,7 @@ void ThreeBTest(Trainer& trainer, void (*pause)(const Trainer&)) {
     SlowPrint(trainer, kFirstLine.Down(n), kWhite, u"sonido " + NumberText(n), kTrainerPrintPause);
     SignSounder(trainer, u'B');
     pause(trainer);
+    trainer.speaker.WaitUntilHeard();  // So that the next line comes with the next B.
   }
   trainer.screen.Blank(Box{16, 19, 50, 64});
 }

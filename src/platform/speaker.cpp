@@ -23,4 +23,6 @@ void Speaker::Queue(Tone tone) {
   free_at_ = start + tone.Length();
 }
 
+void Speaker::WaitUntilHeard() { clock_.SleepUntil(free_at_); }
+
 }  // namespace krt

@@ -43,6 +43,10 @@ class Speaker {
   // The same sound without the wait, for a caller with a schedule of its own to keep.
   void Queue(Tone tone);
 
+  // Waits until everything played has been heard, its last silence included: for a step that
+  // comes after a sound, where Play has only waited for the tone before the last.
+  void WaitUntilHeard();
+
  private:
   Clock& clock_;
   SoundDevice& device_;

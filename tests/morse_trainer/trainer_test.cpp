@@ -23,6 +23,8 @@ using testing::MatchesRegex;
 class MorseTrainer : public testing::Test, protected StationMachine {
  protected:
   static constexpr Duration kDit = 43'956us;
+  // The widest letter spacing at the longest unit: a letter gap of 36 ticks, about two seconds.
+  static constexpr const char* kWideSpacing = " 700  6    150 ";
 
   MorseTrainer() {
     SetStation(station_record::kSoundLength, u"0");
@@ -40,7 +42,7 @@ class MorseTrainer : public testing::Test, protected StationMachine {
   // The Morse since the last call, or since the last praise or curse.
   Text Heard() {
     std::vector<Mark> marks;
-    for (const auto& [tone, start] : std::exchange(sound.entries, {})) {
+    for (const auto& [tone, start, queued] : std::exchange(sound.entries, {})) {
       if (tone.hertz == 700) marks.push_back({start, start + tone.Length()});
       if (tone.hertz == 100 || tone.hertz == 50) marks.clear();
     }
@@ -66,6 +68,24 @@ class MorseTrainer : public testing::Test, protected StationMachine {
       for (const Character element : MorseTable(c))
         Press(element == u'.' ? Key::kLeft : Key::kRight);
     }
+  }
+
+  // Each sound since the last look followed the one before without a gap, and was queued while
+  // that one still played, as it must be to follow it without a gap on a real device too.
+  void ExpectGapless() const {
+    for (std::size_t i = 1; i < sound.entries.size(); ++i) {
+      const RecordedSound::Entry& before = sound.entries[i - 1];
+      const RecordedSound::Entry& entry = sound.entries[i];
+      ASSERT_EQ(entry.start - before.start, before.tone.Length()) << i;
+      ASSERT_GT(entry.start - entry.queued, 0s) << i;
+    }
+  }
+
+  // When all that has been sounded so far will have been heard.
+  Instant SilentAt() const {
+    Instant end;
+    for (const auto& entry : sound.entries) end = std::max(end, entry.start + entry.tone.Length());
+    return end;
   }
 
   Text ShownAt(Position at, int width) const { return Trim(FromUtf8(TextAt(at, width)).value()); }
@@ -343,7 +363,10 @@ TEST_F(MorseTrainer, TheAbbreviationListHasSixPages) {
 
 TEST_F(MorseTrainer, TheContestExchangeCanBeCorrected) {
   Open(KeyOf(u'1'));
-  Type(u"  ");
+  Type(u" ");
+  sound.entries.clear();
+  Type(u" ");
+  ExpectGapless();  // To the end of KN.
   const std::string call = ToUtf8(Heard());
   EXPECT_THAT(call,
               MatchesRegex("LU1ZZV DE( [A-Z0-9]+){3} UR RST [0-9]{3} [0-9N]{3}( [0-9]{3}){2}\\*"));
@@ -471,10 +494,7 @@ TEST_F(MorseTrainer, ListeningSoundsWhatItShowsWithoutAGap) {
   Wait(1s);
   sound.entries.clear();
   Type(u"4");
-  for (std::size_t i = 1; i < sound.entries.size(); ++i) {
-    ASSERT_EQ(sound.entries[i].start,
-              sound.entries[i - 1].start + sound.entries[i - 1].tone.Length());
-  }
+  ExpectGapless();
   EXPECT_THAT(TextAt({16, 10}, 60), MatchesRegex("([VNDB4]{5} ){10}"));
   EXPECT_EQ(Heard(), ShownAt({16, 10}, 60));
 
@@ -520,6 +540,78 @@ TEST_F(MorseTrainer, ListeningPausesMoreThanTwoSecondsBetweenMessages) {
   EXPECT_TRUE(Shows("vamos por otra.."));
   WaitFor("vamos por otra..", false);
   EXPECT_EQ(clock.Time().ClockSeconds(), taken + 3);
+}
+
+// What comes after a sounding waits for its last gap or silence to be heard: the text that shows
+// next, or else the next look for a key.
+TEST_F(MorseTrainer, WhatFollowsASoundingWaitsUntilItHasBeenHeard) {
+  struct Case {
+    const char* sounding;
+    Key exercise;
+    TextView keys;     // Up to the sounding.
+    const char* next;  // What shows after it.
+  };
+  const Case cases[] = {
+      {"a learned sign", Key::kF2, u"E", ""},
+      {"a sign to receive", Key::kF3, u"\r", ""},
+      {"a received sign's replay", Key::kF3, u"\r#", ""},
+      {"an abbreviation to receive", Key::kF5, u"", ""},
+      {"a received abbreviation's replay", Key::kF5, u"#", ""},
+      {"a message to receive", Key::kF6, u"", ""},
+      {"a contest call, to its KN", KeyOf(u'1'), u"  ", ""},
+      {"the replay of a sign sent", Key::kF7, u"x", "Intentos"},
+      {"the replay of an abbreviation sent", Key::kF9, u"x", ""},
+      {"a message to listen to", Key::kF8, u"1", ""},
+      {"groups to listen to", Key::kF8, u"2", ""},
+      {"the duration test", Key::kF10, u"S", ""},
+      {"the frequency test", Key::kF11, u"S", ""},
+  };
+  disk.Put("datmorse", kWideSpacing);
+  // An abbreviation that has letter gaps, and a station.
+  disk.Put("MENSAJES", Bytes(26, '\n') + "QRA,nombre\n" + Bytes(2 * 62, '\n') + "LU1AA,001\n");
+  for (const Case& c : cases) {
+    Open(Key::kSpace);  // For the box that tells what is missing.
+    Press(c.exercise);
+    Type(c.keys);
+    WaitFor(c.next);
+    EXPECT_GE(clock.Now() - SilentAt(), 0s) << c.sounding;
+  }
+}
+
+// Each message is heard to the end of its last gap before the prompt, and the pause of more than
+// two seconds comes after that.
+TEST_F(MorseTrainer, ListenedMessagesComeTheirSoundAndThePauseApart) {
+  disk.Put("datmorse", kWideSpacing);
+  Open(Key::kF8);
+  Type(u"1");
+  for (int i = 0; i < 3; ++i) {
+    const Instant prompted = clock.Now();
+    sound.entries.clear();
+    WaitFor("vamos por otra..", false);
+    WaitFor("vamos por otra..");
+    ASSERT_FALSE(sound.entries.empty());
+    EXPECT_EQ(sound.entries.back().tone, Silence(36));  // The message ends in its letter gap.
+    const Duration heard = SilentAt() - sound.entries.front().start;
+    EXPECT_GE(clock.Now() - prompted, heard + 2s) << i;
+  }
+}
+
+// With nothing typed, the answer is judged when the window has run more than four seconds from
+// the end of the text's last gap.
+TEST_F(MorseTrainer, AnAnswerLeftOutIsJudgedAWholeWindowAfterTheText) {
+  disk.Put("datmorse", kWideSpacing);
+  for (const Key exercise : {Key::kF5, Key::kF6}) {
+    Open(exercise);
+    const Instant heard = SilentAt();
+    sound.entries.clear();
+    Wait(6s);
+    const auto buzz =
+        std::find_if(sound.entries.begin(), sound.entries.end(),
+                     [](const auto& entry) { return entry.tone.hertz == kBuzzHertz; });
+    ASSERT_NE(buzz, sound.entries.end());
+    EXPECT_GT(buzz->start - heard, 4s);
+    EXPECT_LT(buzz->start - heard, 5s + 100ms);
+  }
 }
 
 TEST_F(MorseTrainer, AnyOtherOptionKeyPlaysGroupsOfOneSign) {

@@ -32,10 +32,15 @@ struct RecordedSound : SoundDevice {
   struct Entry {
     Tone tone;
     Instant start;
+    Instant queued;  // Before the start, it was in hand in time to follow the tone before.
   };
+
+  explicit RecordedSound(Clock& machine_clock) : clock(machine_clock) {}
+
+  Clock& clock;
   std::vector<Entry> entries;
 
-  void Sound(Tone tone, Instant start) override { entries.push_back({tone, start}); }
+  void Sound(Tone tone, Instant start) override { entries.push_back({tone, start, clock.Now()}); }
 };
 
 struct RecordedPort : ParallelPort {

@@ -32,7 +32,7 @@ class ScriptedMachine : private Keyboard {
 
   Screen screen;
   VirtualClock clock;
-  RecordedSound sound;
+  RecordedSound sound{clock};
   Speaker speaker{clock, sound};
   RecordedPort port{clock};
   RecordedPrinter printer;
