@@ -127,9 +127,11 @@ TEST_F(RealTerminal, TheLauncherAddsOnlyWhatIsMissing) {
 // At one word a minute, so that the dash that is on the air lasts long enough to act in.
 class WhileKeyed : public RealTerminal, public testing::WithParamInterface<const char*> {
  protected:
+  explicit WhileKeyed(Job job = Job::kRecorded) : job_(job) {}
+
   void SetUp() override {
     OpenTerminal();
-    StartSuite();
+    StartSuite(kLauncher, job_);
     Type("4C");
     Await("Nombre del nuevo archivo");
     Type("test\r--------------T");
@@ -146,6 +148,17 @@ class WhileKeyed : public RealTerminal, public testing::WithParamInterface<const
                                     [](const auto& write) { return write.value != 0; });
     EXPECT_LT(keyed[1].time - keyed[0].time, 3s);
   }
+
+ private:
+  Job job_;
+};
+
+// The shell reports a job stopped once the process that it started has stopped. Were that a
+// script around the suite, the report could come before the suite had left its screen, and go
+// with it.
+class WhileKeyedAlone : public WhileKeyed {
+ protected:
+  WhileKeyedAlone() : WhileKeyed(Job::kAlone) {}
 };
 
 TEST_P(WhileKeyed, ASignalReleasesTheLineAndTheTerminal) {
@@ -161,7 +174,7 @@ TEST_F(WhileKeyed, CtrlCDoesToo) {
   ExpectTerminalAsFound();
 }
 
-TEST_F(WhileKeyed, CtrlZReleasesTheLineAndFgBringsThePictureBack) {
+TEST_F(WhileKeyedAlone, CtrlZReleasesTheLineAndFgBringsThePictureBack) {
   Press("C-z");
   ExpectReleasedEarly();
   Await("before the suite");

@@ -47,9 +47,11 @@ void Tmux::Await(const std::string& text, bool shown) const {
 }
 
 // Under a script, so that the settings are read before the interactive shell can change them.
-void Tmux::StartSuite(const std::string& launcher) {
-  station.Put("start", "trap : INT\nstty -g >found\nsh -c 'echo $$ >pid; exec \"$0\" .' " +
-                           Quoted(launcher) + "\nstty -g >left\n");
+void Tmux::StartSuite(const std::string& launcher, Job job) {
+  const std::string run = "sh -c 'echo $$ >pid; exec \"$0\" .' " + Quoted(launcher);
+  station.Put("start", job == Job::kAlone
+                           ? "stty -g >found\nexec " + run + '\n'
+                           : "trap : INT\nstty -g >found\n" + run + "\nstty -g >left\n");
   Type("clear; echo before the' 'suite; sh start\r");
   Await("LEAME (L)");
 }

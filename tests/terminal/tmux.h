@@ -28,8 +28,12 @@ class Tmux : public testing::Test {
   // Waits for the text to be on screen, or gone. Throws, with the picture, when it never is.
   void Await(const std::string& text, bool shown = true) const;
 
+  // The suite is the shell's job alone, as ./run.sh starts it, or stands in a script that also
+  // records how the terminal was left.
+  enum class Job { kAlone, kRecorded };
+
   // Starts the suite from the shell and waits for the menu.
-  void StartSuite(const std::string& launcher = kLauncher);
+  void StartSuite(const std::string& launcher = kLauncher, Job job = Job::kRecorded);
   void Signal(const std::string& name) const;
 
   // Waits for the shell, and checks that everything is as it was before StartSuite.

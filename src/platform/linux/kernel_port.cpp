@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/linux/call_deadline.h"
 
@@ -15,7 +14,6 @@ namespace krt {
 namespace {
 
 constexpr unsigned kPpdevMajor = 99;
-constexpr std::string_view kDevices = "/dev/";
 constexpr std::string_view kPortName = "parport";
 
 }  // namespace
@@ -39,19 +37,30 @@ std::optional<KernelPort> KernelPort::Named(std::string_view name) {
                             std::all_of(name.begin() + kPortName.size(), name.end(),
                                         [](char c) { return c >= '0' && c <= '9'; });
   KernelPort port;
-  if (!is_port_name || kDevices.size() + name.size() >= port.ppdev_path_.size()) {
+  const auto put = [](Path& path, std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) {
+      if (size + part.size() >= path.size()) return false;
+      size = std::copy(part.begin(), part.end(), path.begin() + size) - path.begin();
+    }
+    return true;
+  };
+  if (!is_port_name || !put(port.ppdev_path_, {"/dev/", name}) ||
+      !put(port.holder_path_, {"/proc/sys/dev/parport/", name, "/devices/active"})) {
     return std::nullopt;
   }
-  std::copy(name.begin(), name.end(),
-            std::copy(kDevices.begin(), kDevices.end(), port.ppdev_path_.begin()));
   return port;
 }
 
-std::optional<std::string> KernelPort::Holder() const {
-  const std::string name(ppdev_path_.data() + kDevices.size());
-  std::ifstream active("/proc/sys/dev/parport/" + name + "/devices/active");
-  std::string holder;
-  if (!std::getline(active, holder)) return std::nullopt;
+std::optional<KernelPort::Holder> KernelPort::HeldBy() const {
+  const int file = open(holder_path_.data(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  Holder holder;
+  const ssize_t count = read(file, holder.name_.data(), holder.name_.size());
+  close(file);
+  const auto line = std::string_view(holder.name_.data(), std::max<ssize_t>(count, 0));
+  if (count <= 0 || !line.ends_with('\n')) return std::nullopt;
+  holder.size_ = line.size() - 1;
   return holder;
 }
 

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace krt {
@@ -13,17 +12,28 @@ namespace krt {
 // hours. False when it gave up or the device is no ppdev port.
 bool ClaimParallelPort(int fd);
 
-// A parallel port as the kernel names it, "parport0". The name is kept in the object itself, so
-// that a signal handler may use it.
+// A parallel port as the kernel names it, "parport0". What it needs is kept in the object itself,
+// so that a signal handler may use it.
 class KernelPort {
  public:
   // The port that a ppdev device drives, by the device's number.
   static std::optional<KernelPort> OfPpdev(dev_t device);
   static std::optional<KernelPort> Named(std::string_view name);
 
-  // The driver or program that holds the port now, by the name it registered: "lp", "ppdev0",
-  // and "none" when the port is free. None when the kernel does not say.
-  std::optional<std::string> Holder() const;
+  // The name of the driver or program that holds the port now, as it registered: "lp", "ppdev0",
+  // and "none" when the port is free. None when the kernel does not say. Safe in a signal handler.
+  class Holder {
+   public:
+    bool operator==(std::string_view name) const {
+      return std::string_view(name_.data(), size_) == name;
+    }
+
+   private:
+    friend class KernelPort;
+    std::array<char, 32> name_{};
+    std::size_t size_ = 0;
+  };
+  std::optional<Holder> HeldBy() const;
 
   // Every data line to 0, through ppdev, which sends no strobe: a printer takes no byte for it.
   // Bounded like any claim; nothing happens where ppdev is not there. Safe in a signal handler.
@@ -32,7 +42,9 @@ class KernelPort {
  private:
   KernelPort() = default;
 
-  std::array<char, 32> ppdev_path_{};  // "/dev/parport0", ended by a zero.
+  using Path = std::array<char, 64>;  // Ended by a zero.
+  Path ppdev_path_{};                 // "/dev/parport0"
+  Path holder_path_{};                // "/proc/sys/dev/parport/parport0/devices/active"
 };
 
 }  // namespace krt

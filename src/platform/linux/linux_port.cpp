@@ -28,12 +28,13 @@ void WriteTraceLine(int fd, int value) {
   [[maybe_unused]] const ssize_t written = write(fd, line.data(), end - line.data());
 }
 
-// A port that another driver or program holds is never claimed: lp, in the middle of a printout,
-// would hand it over and then sleep for it without a limit, to go on printing once the keyer has
-// gone. Where the kernel does not say, the claim's own patience is what bounds the wait.
+// A port that another driver or program holds is never claimed: lp, which holds it from its first
+// write until it is closed, would hand it over and then sleep for it without a limit, to go on
+// printing once the keyer has gone. Where the kernel does not say, the claim's own patience is what
+// bounds the wait.
 bool IsHeld(dev_t device) {
   const std::optional<KernelPort> port = KernelPort::OfPpdev(device);
-  const std::optional<std::string> holder = port ? port->Holder() : std::nullopt;
+  const std::optional<KernelPort::Holder> holder = port ? port->HeldBy() : std::nullopt;
   return holder && *holder != "none";
 }
 

@@ -54,19 +54,18 @@ void LinuxPrinter::Open() {
   if (port_ && port_->IsHeldByAnother()) Fail(EBUSY);
   device_ = Descriptor(open(kPrinterPath, O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!device_) Fail(errno);
-  if (port_ && port_->port()) lines_.Dirty(*port_->port());
+  if (port_ && port_->port()) lines_.Opened(*port_->port(), device_.get());
 }
 
 // Closing lp sleeps until the port is free when another program took it, so a child process that
 // nobody waits for does it then, and the data lines are left to that program. False when no child
 // could be made: the printer is then still open, and nothing has waited.
 bool LinuxPrinter::Close() {
-  if (port_ && port_->IsHeldByAnother()) {
-    if (!device_.CloseInTheBackground()) return false;
-    lines_.Forget();
-  }
+  const bool is_taken = port_ && port_->IsHeldByAnother();
+  if (is_taken && !device_.CloseInTheBackground()) return false;
+  lines_.Closing();
   device_.Close();
-  lines_.Clear();
+  if (port_ && port_->port() && !is_taken) port_->port()->ClearDataLines();
   port_.reset();
   return true;
 }

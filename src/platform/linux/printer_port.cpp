@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -12,6 +13,13 @@ constexpr unsigned kLpMajor = 6;
 
 // The driver's own name in the port's list of devices.
 constexpr std::string_view kLpDevice = "lp";
+
+// lp opens for one program at a time, so while the printer is open "lp" is this one. Safe in a
+// signal handler.
+bool IsTakenFromLp(const KernelPort& port) {
+  const std::optional<KernelPort::Holder> holder = port.HeldBy();
+  return holder && *holder != "none" && *holder != kLpDevice;
+}
 
 }  // namespace
 
@@ -28,20 +36,22 @@ std::optional<PrinterPort> PrinterPort::Of(const char* path) {
   return PrinterPort(KernelPort::Named(device.parent_path().filename().string()));
 }
 
-bool PrinterPort::IsHeldByAnother() const {
-  const std::optional<std::string> holder = port_ ? port_->Holder() : std::nullopt;
-  // lp opens for one program at a time, so while the printer is open "lp" is this one.
-  return holder && *holder != "none" && *holder != kLpDevice;
-}
+bool PrinterPort::IsHeldByAnother() const { return port_ && IsTakenFromLp(*port_); }
 
-void PrinterLines::Dirty(const KernelPort& port) {
-  is_dirty_ = false;
+void PrinterLines::Opened(const KernelPort& port, int lp_fd) {
+  is_open_ = false;
   port_ = port;
-  is_dirty_ = true;
+  lp_fd_ = lp_fd;
+  is_open_ = true;
 }
 
-void PrinterLines::Clear() {
-  if (is_dirty_.exchange(false)) port_->ClearDataLines();
+// Where another program has taken the port, its lines are its own. Where the kernel does not say,
+// the close is what the end of the program would do anyway.
+void PrinterLines::ClearOnTheWayOut() {
+  if (!is_open_.exchange(false)) return;
+  if (IsTakenFromLp(*port_)) return;
+  close(lp_fd_);
+  port_->ClearDataLines();
 }
 
 }  // namespace krt

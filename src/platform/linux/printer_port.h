@@ -27,22 +27,23 @@ class PrinterPort {
   std::optional<KernelPort> port_;  // None when the kernel does not say.
 };
 
-// The data lines of the port that the printer prints on, which every way out of the program sets
-// to 0, from a signal handler too.
+// The printer's lp device, while it is open, and the port under it. lp holds the port from its
+// first write until it is closed, and leaves the data lines holding the last byte printed; so a
+// fatal signal's way out closes lp, and then clears the lines.
 class PrinterLines {
  public:
-  // Before lp prints on the port.
-  void Dirty(const KernelPort& port);
+  void Opened(const KernelPort& port, int lp_fd);
 
-  // Safe in a signal handler, and harmless when repeated.
-  void Clear();
+  // Before the printer closes lp itself.
+  void Closing() { is_open_ = false; }
 
-  // Another program has taken the port, and its lines are that program's.
-  void Forget() { is_dirty_ = false; }
+  // Safe in a signal handler. It closes the printer, so it is for a way out only.
+  void ClearOnTheWayOut();
 
  private:
   std::optional<KernelPort> port_;
-  std::atomic<bool> is_dirty_ = false;
+  int lp_fd_ = -1;
+  std::atomic<bool> is_open_ = false;
 };
 
 }  // namespace krt

@@ -147,10 +147,12 @@ void TerminalMode::PrepareHandOver() {
   RestoreErrors();
 }
 
+// The printer last, since lp's close may have to wait for another program.
 void TerminalMode::OnFatalSignal(int signal_number) {
   if (TerminalMode* const mode = current_mode) {
-    mode->ReleaseLines();
+    mode->port_.ReleaseKeyingLine();
     mode->Leave();
+    mode->printer_lines_.ClearOnTheWayOut();
   }
   TakeDefaultAction(signal_number);
 }
@@ -161,7 +163,7 @@ void TerminalMode::OnSuspend(int signal_number) {
   const int interrupted_errno = errno;
   const bool was_entered = mode->entered_;
   ForgetContinue();
-  mode->ReleaseLines();
+  mode->port_.ReleaseKeyingLine();
   mode->Leave();
   if (!IsContinuedAlready()) TakeDefaultAction(signal_number);
   const sigset_t held_back = OnlyContinue();
@@ -172,7 +174,7 @@ void TerminalMode::OnSuspend(int signal_number) {
 
 void TerminalMode::OnBackgroundAccess(int signal_number) {
   const int interrupted_errno = errno;
-  if (TerminalMode* const mode = current_mode) mode->ReleaseLines();
+  if (TerminalMode* const mode = current_mode) mode->port_.ReleaseKeyingLine();
   TakeDefaultAction(signal_number);
   Handle(signal_number, OnBackgroundAccess);
   errno = interrupted_errno;
@@ -180,12 +182,6 @@ void TerminalMode::OnBackgroundAccess(int signal_number) {
 
 void TerminalMode::OnDisturbance(int /*signal_number*/) {
   if (TerminalMode* const mode = current_mode) mode->disturbed_ = true;
-}
-
-// The keying line first: it is the one that matters most, and the quickest.
-void TerminalMode::ReleaseLines() {
-  port_.ReleaseKeyingLine();
-  printer_lines_.Clear();
 }
 
 void TerminalMode::InstallHandlers() {

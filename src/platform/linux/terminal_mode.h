@@ -15,8 +15,8 @@
 namespace krt {
 
 // Holds the terminal in full-screen mode. On every way out, signals and crashes included, it
-// releases the keying line, clears the printer's data lines and gives the terminal back as it was
-// found. A stop releases the lines too. Only one may exist.
+// releases the keying line and gives the terminal back as it was found; a fatal signal also clears
+// the data lines under the printer. A stop releases the keying line. Only one may exist.
 class TerminalMode {
  public:
   // `inherited` is how the terminal was found by the program that handed over, which left it in
@@ -56,7 +56,6 @@ class TerminalMode {
   static void OnDisturbance(int signal_number);
 
   void Leave();
-  void ReleaseLines();
   void InstallHandlers();
   void Send(std::string_view sequence) const;
   void RestoreErrors() const;
