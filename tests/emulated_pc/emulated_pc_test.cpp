@@ -9,7 +9,6 @@
 
 #include "keyer/keyer_speed.h"
 #include "platform/linux/descriptor.h"
-#include "platform/timing_passes.h"
 #include "support/morse_decoder.h"
 #include "support/station_machine.h"
 #include "terminal/tmux.h"
@@ -203,17 +202,11 @@ class EmulatedPc : public Tmux {
   std::vector<RecordedPort::Entry> writes_;
 };
 
-// The keyer's dot at the speed shown. Its calibration counts passes on their own schedule, so it
-// finds the same on any machine as on a scripted one.
+// The keyer's dot at the speed shown: the word PARIS with its blank lasts 19.48 base delays, and a
+// minute at one word a minute; a dot is a third of a base delay.
 Duration KeyerDot() {
-  double calibration = 0;
-  StationMachine scripted;
-  scripted.Start([&](Machine& machine) {
-    calibration = SpeedCalibration(machine);
-    return Program::kNone;
-  });
-  scripted.Wait(1min);
-  return KeyerSpeed(kKeyerSpeed, calibration).Timing().dot * TimingPasses::kPassLength;
+  return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(60) /
+                                              (19.48 * 3 * kKeyerSpeed));
 }
 
 // The call's dot is the median of its dot-sized marks, which a mark or two that a busy machine held
