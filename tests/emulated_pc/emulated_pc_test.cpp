@@ -300,8 +300,10 @@ TEST_F(EmulatedPc, ThePortAndThePrinterThroughTheKernelsDrivers) {
       Type("\r");
       ASSERT_TRUE(Eventually([&] { return PaperSize() > before; }));
       Guest(std::string("killall -") + signal + " krtprint");
-      Await("guest$");
     }
+    // The terminal is given back before the printer is closed.
+    ASSERT_TRUE(Eventually([&] { return Guest("pidof krtprint").empty(); }));
+    Await("guest$");
     EXPECT_EQ(DataLines(), 0) << signal;
     const Bytes printed = pc.Get("paper").substr(before);
     EXPECT_LT(printed.size(), page.size()) << signal;
