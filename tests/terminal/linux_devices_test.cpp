@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <condition_variable>
-#include <fstream>
 #include <thread>
 
 #include "platform/linux/call_deadline.h"
@@ -173,9 +172,20 @@ void Refuse(std::initializer_list<long> calls, int error) {
 // makes are its own to end, so that one that a fault leaves waiting for ever holds nothing up.
 void BecomeReaper() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
 
+// Plain system calls: the sanitizers' checks of a C++ stream call what the case may have refused.
 [[noreturn]] void Report(const char* fault) {
-  std::ifstream children("/proc/self/task/" + std::to_string(gettid()) + "/children");
-  for (pid_t child = 0; children >> child;) kill(child, SIGKILL);
+  const std::string path = "/proc/self/task/" + std::to_string(gettid()) + "/children";
+  std::array<char, 4096> children{};
+  const int file = open(path.c_str(), O_RDONLY);
+  const ssize_t count = read(file, children.data(), children.size() - 1);
+  close(file);
+  for (char* at = children.data(); count > 0 && *at != '\0';) {
+    char* end = nullptr;
+    const long child = std::strtol(at, &end, 10);
+    if (end == at) break;
+    kill(static_cast<pid_t>(child), SIGKILL);
+    at = end;
+  }
   if (fault != nullptr) std::fputs(fault, stderr);
   std::_Exit(fault == nullptr ? 0 : 1);
 }
