@@ -145,12 +145,21 @@ TEST_F(LinuxDevices, AChildClosesWhatWouldSleepAndKeepsNothingElseOpen) {
   stalled.peer.Close();  // Which ends its sleep.
 }
 
+// The filter names calls by their numbers on the processor that this was built for.
+#if defined(__x86_64__)
+constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#else
+constexpr std::uint32_t kArchitecture = 0;  // Unknown: the test is skipped.
+#endif
+
 // From here on, the process's calls of these fail with the error, as a kernel or a filter may make
 // them fail.
 void Refuse(std::initializer_list<long> calls, int error) {
   std::vector<sock_filter> program{
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
   };
@@ -191,6 +200,7 @@ void BecomeReaper() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
 }
 
 TEST_F(LinuxDevices, ABackgroundCloseNeverWaitsHereNorLeavesACopyOpen) {
+  if (kArchitecture == 0) GTEST_SKIP() << "no system call filter for this processor";
   // Without close_range, the child closes the other descriptors one by one.
   EXPECT_EXIT(
       {
