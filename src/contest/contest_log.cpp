@@ -93,10 +93,18 @@ bool ContestLog::HasClubMark() const {
   return fields[0] == u"«ARCH" && fields[1] == u"IVO ";
 }
 
+int ContestLog::ClaimedCount() const {
+  return IsOldModel() ? records_.GetInteger(kHeaderRecord, header::kQsoCount)
+                      : GetNumber(records_, kHeaderRecord, header::kQsoCount);
+}
+
 int ContestLog::QsoCount() const {
-  const int claimed = IsOldModel() ? records_.GetInteger(kHeaderRecord, header::kQsoCount)
-                                   : GetNumber(records_, kHeaderRecord, header::kQsoCount);
-  return std::max(0, std::min(claimed, records_.record_count() - kRecordBeforeContacts));
+  return std::max(0,
+                  std::min(ClaimedCount(), records_.begun_record_count() - kRecordBeforeContacts));
+}
+
+bool ContestLog::IsCutShort() const {
+  return ClaimedCount() > std::max(0, records_.record_count() - kRecordBeforeContacts);
 }
 
 std::vector<QsoRecord> ContestLog::Contacts(int limit) const {

@@ -52,8 +52,12 @@ class ContestLog {
   // The radio club has processed the log, and no logger may change it.
   bool HasClubMark() const;
 
-  // The header's count, in either model, less any contacts that the file ends too early to hold.
+  // The header's count, in either model, less any contacts of which the file holds not a byte. A
+  // contact that the file holds only in part has blanks for the rest.
   int QsoCount() const;
+
+  // The header counts contacts that the file does not hold whole.
+  bool IsCutShort() const;
 
   // The first `limit` contacts, with callsign and reports trimmed.
   std::vector<QsoRecord> Contacts(int limit) const;
@@ -72,6 +76,8 @@ class ContestLog {
   void SetFillers();
 
  private:
+  int ClaimedCount() const;
+
   RecordFile records_;
 };
 

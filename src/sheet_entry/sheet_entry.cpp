@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kAreaColumns = 66;
 
-bool IsIncomplete(const ContestLog& log) { return !log.IsCurrentModel(); }
+bool IsIncomplete(const ContestLog& log) { return !log.IsCurrentModel() || log.IsCutShort(); }
 bool IsPrintable(Character c) { return !IsControl(c); }
 
 constexpr TextView kIncompleteFileNotice[] = {u"Hay datos incompletos en este ARCHIVO",

@@ -10,20 +10,23 @@ bool NeverWritten(BytesView bytes) { return bytes.find_first_not_of('\0') == Byt
 }  // namespace
 
 Text RecordFile::GetText(int record, Field field) const {
-  const BytesView stored = Get(record, field);
+  const Bytes stored = Get(record, field);
   return NeverWritten(stored) ? Text() : Decode(stored);
 }
 
 std::int16_t RecordFile::GetInteger(int record, Field field) const {
-  const BytesView stored = Get(record, field);
+  const Bytes stored = Get(record, field);
   if (stored.size() < 2) return 0;
   return static_cast<std::int16_t>(static_cast<std::uint8_t>(stored[0]) |
                                    static_cast<std::uint8_t>(stored[1]) << 8);
 }
 
 void RecordFile::SetText(int record, Field field, TextView text) {
+  // A cut record that is written, or that the file grows past, keeps reading as it did.
+  const int last = begun_record_count();
+  if (record >= last && IsCutShort(last)) bytes_.resize(Start(last + 1), ' ');
   bytes_.resize(std::max(bytes_.size(), Start(record + 1)), '\0');
-  if (NeverWritten(Get(record, {0, record_length_}))) {
+  if (NeverWritten(Held(record, {0, record_length_}))) {
     bytes_.replace(Start(record), record_length_, record_length_, ' ');
   }
   char* const stored = &bytes_[Start(record) + field.offset];
@@ -36,9 +39,21 @@ std::size_t RecordFile::Start(int record) const {
   return static_cast<std::size_t>(record - 1) * record_length_;
 }
 
-BytesView RecordFile::Get(int record, Field field) const {
+BytesView RecordFile::Held(int record, Field field) const {
   const std::size_t start = std::min(Start(record) + field.offset, bytes_.size());
   return BytesView(bytes_).substr(start, field.width);
+}
+
+Bytes RecordFile::Get(int record, Field field) const {
+  Bytes stored(Held(record, field));
+  if (IsCutShort(record)) stored.resize(field.width, ' ');
+  return stored;
+}
+
+// A cut record of which only zero bytes are left was never written either.
+bool RecordFile::IsCutShort(int record) const {
+  const BytesView held = Held(record, {0, record_length_});
+  return !held.empty() && std::ssize(held) < record_length_ && !NeverWritten(held);
 }
 
 Text IntegerText(std::int16_t value) {

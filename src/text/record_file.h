@@ -14,8 +14,9 @@ struct Field {
 };
 
 // The contents of a file of fixed-length records, numbered from 1. A record that was never written
-// is zero bytes, which read as the empty text and as 0. Setting a field leaves every other byte as
-// it was.
+// is zero bytes, which read as the empty text and as 0. A record that the end of the file cuts short
+// reads as though blanks followed, so that what a short copy did keep is not lost. Setting a field
+// leaves every other byte as it was.
 class RecordFile {
  public:
   RecordFile(int record_length, Bytes bytes)
@@ -23,8 +24,11 @@ class RecordFile {
 
   const Bytes& bytes() const { return bytes_; }
 
-  // A record cut short by the end of the file does not count.
+  // The records that the file holds whole, and those of which it holds at least one byte.
   int record_count() const { return static_cast<int>(std::ssize(bytes_) / record_length_); }
+  int begun_record_count() const {
+    return static_cast<int>((std::ssize(bytes_) + record_length_ - 1) / record_length_);
+  }
 
   // The field as stored, with its padding.
   Text GetText(int record, Field field) const;
@@ -38,7 +42,9 @@ class RecordFile {
 
  private:
   std::size_t Start(int record) const;
-  BytesView Get(int record, Field field) const;
+  BytesView Held(int record, Field field) const;
+  Bytes Get(int record, Field field) const;
+  bool IsCutShort(int record) const;
 
   int record_length_;
   Bytes bytes_;

@@ -41,13 +41,49 @@ TEST(Scoring, AnAnnulledContactCountsForNothingAndMakesNoDuplicate) {
   EXPECT_THAT(Marks(contacts), ElementsAre(u"ANU", u"*#X", u"ANU"));
 }
 
-TEST(ContestLog, ALogCutAtAnyByteGivesItsWholeContacts) {
+TEST(ContestLog, ALogCutAtAnyByteKeepsEveryContactThatItHoldsAByteOf) {
   const Bytes whole = MakeLog(MakeContacts(ManyCallsigns(3)));
-  const std::vector<QsoRecord> all = ContestLog(whole).Contacts(kLongestLog);
   for (int length = 0; length <= std::ssize(whole); ++length) {
-    const int left = std::max(0, length / 47 - 50);
-    EXPECT_EQ(ContestLog(whole.substr(0, length)).Contacts(kLongestLog),
-              std::vector(all.begin(), all.begin() + left));
+    SCOPED_TRACE(length);
+    const int begun = (length + 46) / 47;
+    Bytes filled_in = whole.substr(0, length);
+    filled_in.resize(begun * 47, ' ');
+    const ContestLog cut(whole.substr(0, length));
+    EXPECT_EQ(cut.QsoCount(), std::clamp(begun - 50, 0, 3));
+    EXPECT_EQ(cut.Contacts(kLongestLog), ContestLog(filled_in).Contacts(kLongestLog));
+    EXPECT_EQ(cut.IsCutShort(), length >= 2 && length < std::ssize(whole));
+  }
+
+  // The header's unused field is not set by a save: cut off, it reads and stays blank.
+  ContestLog header(whole.substr(0, 30));
+  header.SetContacts({}, {});
+  EXPECT_EQ(header.bytes().substr(41, 3), "   ");
+}
+
+TEST(ContestLog, AContactCutShortKeepsWhatItHasAndIsSavedWhole) {
+  struct Case {
+    int claimed;
+    int held;
+    std::vector<Text> last;  // Time, number received, callsign.
+  };
+  const Case cases[] = {
+      {5, 27, {u"22:15", u" 105", u"LU3FFQ"}},
+      {5, 3, {u"22:  ", u"    ", u""}},
+      {15, 0, {u"20:10", u" 104", u"LU4DAA"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    ContestLog log(ShortLog(c.claimed, c.held));
+    EXPECT_TRUE(log.IsCutShort());
+    std::vector<QsoRecord> contacts = log.Contacts(kLongestLog);
+    ASSERT_EQ(contacts.size(), c.held > 0 ? 5U : 4U);
+    const QsoRecord& last = contacts.back();
+    EXPECT_EQ((std::vector{last.qso_time, last.received_number, last.qso_callsign}), c.last);
+
+    log.SetContacts(contacts, LogRescore(contacts, {}));
+    EXPECT_EQ(std::ssize(log.bytes()), (50 + std::ssize(contacts)) * 47);
+    EXPECT_EQ(log.bytes().find('\0', 50 * 47), Bytes::npos);
+    EXPECT_FALSE(log.IsCutShort());
   }
 }
 

@@ -12,6 +12,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr const char* kLog = "TEST.CW";
 
@@ -138,6 +139,14 @@ TEST_F(Logging, BytesThatTheLoggerDoesNotOwnAreKept) {
   EXPECT_THAT(Record(1), EndsWith("abckvt"));
   EXPECT_EQ(Record(50).substr(0, 5), "fifty");
   EXPECT_EQ(Record(53), "trailer");
+}
+
+TEST_F(Logging, ALogCutShortKeepsItsLastContactWhenContinued) {
+  ContinueFile(ShortLog(5, 27));
+  Type(u"LU9ZZ\r9\r");
+  EXPECT_THAT(Logged(kLog), ElementsAre(StartsWith("20:10 LU1AAA"), StartsWith("20:10 LU2BAA"),
+                                        StartsWith("20:10 LU3CAA"), StartsWith("20:10 LU4DAA"),
+                                        "22:15 LU3FFQ  005  105 *", StartsWith("20:10 LU9ZZ")));
 }
 
 TEST_F(Logging, TheCallFieldOverwritesAndRefuses) {

@@ -238,6 +238,43 @@ TEST_F(SheetEntry, AnOldModelLogIsLoadedAfterANotice) {
   EXPECT_EQ(Logged(kLog).size(), 12U);
 }
 
+TEST_F(SheetEntry, ALogCutShortIsSaidToBeSoOnceAndLosesNoContact) {
+  struct Case {
+    int claimed;
+    int held;
+    const char* marker;
+    std::string last;
+  };
+  const Case cases[] = {
+      {5, 27, "kvt", "22:15 LU3FFQ  005  105 *"},
+      {5, 27, "   ", "22:15 LU3FFQ  005  105 *"},
+      {5, 3, "kvt", "22:              X"},
+      {15, 0, "kvt", "20:10 LU4DAA 599 004 599 104 *X"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.held << c.marker);
+    disk.Put(kLog, ShortLog(c.claimed, c.held).replace(44, 3, c.marker));
+    Open();
+    EXPECT_EQ(Row(4), "      Hay datos incompletos en este ARCHIVO");
+    Type(u"\r");
+    EXPECT_FALSE(Shows("Hay datos incompletos"));
+    Type(u"2230LU9ZZ\r9\r");
+    const std::vector<std::string> logged = Logged(kLog);
+    ASSERT_GE(logged.size(), 2U);
+    EXPECT_EQ(logged[logged.size() - 2], c.last);
+    EXPECT_THAT(logged.back(), StartsWith("22:30 LU9ZZ"));
+  }
+
+  disk.Put(kLog, ShortLog(5, 3));
+  Open();
+  Type(u"\r");
+  Press(Key::kUp);
+  Press(Key::kAltB);
+  Type(u"SI\r");
+  EXPECT_THAT(Logged(kLog), ElementsAre(StartsWith("20:10 LU1AAA"), StartsWith("20:10 LU2BAA"),
+                                        StartsWith("20:10 LU3CAA"), StartsWith("20:10 LU4DAA")));
+}
+
 TEST_F(SheetEntry, TheIntroductionStaysUntilTheKindIsChosen) {
   Launch(SheetEntryStartup);
   Type(u" ");

@@ -49,8 +49,9 @@ class SheetPrinter : public testing::Test, protected StationMachine {
     }
   }
 
-  void Load(const std::vector<QsoRecord>& contacts) {
-    log_ = MakeLog(contacts);
+  void Load(const std::vector<QsoRecord>& contacts) { Load(MakeLog(contacts)); }
+  void Load(const Bytes& log) {
+    log_ = log;
     disk.Put("TEST.CW", *log_);
     printer.paper.clear();
     printer.write_starts.clear();
@@ -59,8 +60,9 @@ class SheetPrinter : public testing::Test, protected StationMachine {
     Type(u"C\r");
   }
 
-  void ReachDataForm(const std::vector<QsoRecord>& contacts) {
-    Load(contacts);
+  template <typename Log>
+  void ReachDataForm(const Log& contacts_or_log) {
+    Load(contacts_or_log);
     Press(Key::kF1);
     Type(u"91Del Sur\r53 de abril\r\rDipolo\r\r100 W\r\rno\r");
   }
@@ -321,6 +323,19 @@ TEST_F(SheetPrinter, TheFormsInsistOnCompleteDataAndSaveNone) {
   Type(u"0\033");
   EXPECT_TRUE(Shows("IMPRIME CONCURSOS"));
   EXPECT_EQ(disk.Everything(), before);
+}
+
+TEST_F(SheetPrinter, ALogCutShortPrintsEveryContactThatItHoldsAByteOf) {
+  ReachDataForm(ShortLog(5, 27));
+  Type(u"92\r");
+  EXPECT_EQ(printer.paper,
+            kPageTop +
+                Lines({"         20:10   LU1AAA             599  001   599  101     *#X",
+                       "         20:10   LU2BAA             599  002   599  102     X  ",
+                       "         20:10   LU3CAA             599  003   599  103     X  ",
+                       "         20:10   LU4DAA             599  004   599  104     *X ",
+                       "         22:15   LU3FFQ                  005        105        "}) +
+                LastEnd("hoja ____"));
 }
 
 TEST_F(SheetPrinter, ALogThatCannotBeReadWholeIsNotOffered) {

@@ -104,6 +104,15 @@ TEST_F(Viewer, OldEmptyAndOverlongLogsAreSaidToBeSo) {
   EXPECT_TRUE(Buzzed());
 }
 
+TEST_F(Viewer, ALogCutShortShowsEveryContactThatItHoldsAByteOf) {
+  View(ShortLog(5, 27));
+  EXPECT_EQ(ContactRow(22), "20:10 LU4DAA     599  004 599  104 *X");
+  EXPECT_EQ(ContactRow(23), "22:15 LU3FFQ          005      105");
+
+  View(ShortLog(15, 0));
+  EXPECT_EQ(ContactRow(23), "20:10 LU4DAA     599  004 599  104 *X");
+}
+
 TEST_F(Viewer, AnUnreadableListLeadsBackToTheChoiceOfKind) {
   disk.Put("TEST.CW", MakeLog(MakeContacts({u"LU1AA"})));
   Launch(ViewerStartup);

@@ -90,4 +90,14 @@ Bytes MakeLog(std::vector<QsoRecord> contacts) {
   return log.bytes();
 }
 
+Bytes ShortLog(int claimed, int held) {
+  std::vector<QsoRecord> contacts = MakeContacts(ManyCallsigns(4));
+  contacts.push_back({u"22:15", u" 105", u" 005", u"LU3FFQ", u"599", u"599"});
+  Bytes log = MakeLog(contacts);
+  log.resize(log.size() - ContestLog::kRecordLength + held);
+  Bytes count = Encode(NumberText(claimed));
+  count.resize(5, ' ');
+  return log.replace(0, count.size(), count);
+}
+
 }  // namespace krt

@@ -48,4 +48,8 @@ Bytes DataFile(const std::string& name);
 // The file that the CW logger leaves for these contacts.
 Bytes MakeLog(std::vector<QsoRecord> contacts);
 
+// A log cut short: its header counts `claimed` contacts, and the file holds four of them whole and
+// the first `held` bytes of a fifth, LU3FFQ at 22:15, 105 received.
+Bytes ShortLog(int claimed, int held);
+
 }  // namespace krt
