@@ -14,9 +14,9 @@ struct Field {
 };
 
 // The contents of a file of fixed-length records, numbered from 1. A record that was never written
-// is zero bytes, which read as the empty text and as 0. A record that the end of the file cuts short
-// reads as though blanks followed, so that what a short copy did keep is not lost. Setting a field
-// leaves every other byte as it was.
+// is zero bytes, which read as the empty text and as 0. A record that the end of the file cuts
+// short reads as though blanks followed, so that what a short copy did keep is not lost. Setting a
+// field leaves every other byte as it was.
 class RecordFile {
  public:
   RecordFile(int record_length, Bytes bytes)
