@@ -79,6 +79,60 @@ TEST_F(LinuxDevices, ThePrinterAppendsExactBytesOrFaults) {
   EXPECT_FALSE(fs::exists("impreso.txt"));
 }
 
+TEST_F(LinuxDevices, EachPrintoutGoesWhereThePrinterPathLeadsWhenItStarts) {
+  const auto printout = [&](
+                            BytesView bytes, const std::function<void()>& meanwhile = [] {}) {
+    return CodeOf([&] {
+      printer.Write(bytes);
+      meanwhile();
+      printer.Write(",");
+      printer.Idle();
+    });
+  };
+  const auto replace = [&](const std::function<void()>& make) {
+    fs::remove("dev/prn");
+    make();
+  };
+  station.Put("dev/prn", "");
+  EXPECT_EQ(printout("one"), std::nullopt);
+  fs::rename("dev/prn", "dev/sheet1");
+  station.Put("dev/prn", "");
+  EXPECT_EQ(printout("two"), std::nullopt);
+  EXPECT_EQ(station.Get("dev/sheet1"), "one,");
+  EXPECT_EQ(station.Get("dev/prn"), "two,");
+  replace([&] { station.Put("dev/prn", ""); });
+  EXPECT_EQ(printout("three"), std::nullopt);
+  EXPECT_EQ(station.Get("dev/prn"), "three,");
+
+  // Within a printout the printer stays what it was.
+  EXPECT_EQ(printout("four",
+                     [&] {
+                       fs::rename("dev/prn", "dev/sheet2");
+                       station.Put("dev/prn", "");
+                     }),
+            std::nullopt);
+  EXPECT_EQ(station.Get("dev/sheet2"), "three,four,");
+  EXPECT_EQ(station.Get("dev/prn"), "");
+
+  replace([] { fs::create_directory("dev/prn"); });
+  EXPECT_EQ(printout("five"), FaultCode::kDeviceFault);
+  replace([] { fs::create_symlink("/dev/full", "dev/prn"); });
+  EXPECT_EQ(printout("five"), FaultCode::kOutOfPaper);
+  replace([] {});
+  EXPECT_EQ(printout("five"), std::nullopt);
+  EXPECT_EQ(station.Get("impreso.txt"), "five,");
+
+  // Nor does the reader of a FIFO see an end where one printout of several pages goes idle.
+  mkfifo("dev/prn", 0600);
+  const Descriptor reader(open("dev/prn", O_RDONLY | O_NONBLOCK));
+  std::array<char, 16> read_back{};
+  for (const BytesView page : {"six", "seven"}) {
+    EXPECT_EQ(printout(page), std::nullopt);
+    EXPECT_EQ(read(reader.get(), read_back.data(), read_back.size()), std::ssize(page) + 1);
+    EXPECT_EQ(read(reader.get(), read_back.data(), read_back.size()), -1) << "an end";
+  }
+}
+
 TEST_F(LinuxDevices, APrinterThatStopsTakingBytesFaultsInsteadOfHanging) {
   mkfifo("dev/prn", 0600);
   const Descriptor reader(open("dev/prn", O_RDONLY | O_NONBLOCK));

@@ -29,7 +29,8 @@ LinuxPrinter::~LinuxPrinter() {
 }
 
 std::size_t LinuxPrinter::Write(BytesView bytes) {
-  if (!IsConnected()) return stand_in_.Write(bytes);
+  if (!is_printing_) Start();
+  if (uses_stand_in_) return stand_in_.Write(bytes);
 
   if (!device_) Open();
   const Instant give_up = clock_.Now() + kPatience;
@@ -45,7 +46,25 @@ std::size_t LinuxPrinter::Write(BytesView bytes) {
 }
 
 void LinuxPrinter::Idle() {
+  is_printing_ = false;
   if (port_ && !Close()) throw Fault(FaultCode::kDeviceFault, kPrinterPath);
+}
+
+// A printer that dev/prn still leads to stays open, so that the reader of a FIFO sees no end.
+void LinuxPrinter::Start() {
+  uses_stand_in_ = !IsConnected();
+  if (device_ && (uses_stand_in_ || !IsStillAtThePath()) && !Close()) {
+    throw Fault(FaultCode::kDeviceFault, kPrinterPath);
+  }
+  is_printing_ = true;
+}
+
+// The open file holds its inode, so a file made in its place cannot have the same one.
+bool LinuxPrinter::IsStillAtThePath() const {
+  struct stat at_path {};
+  struct stat open {};
+  return stat(kPrinterPath, &at_path) == 0 && fstat(device_.get(), &open) == 0 &&
+         at_path.st_dev == open.st_dev && at_path.st_ino == open.st_ino;
 }
 
 // It stays open between writes, or the reader of a FIFO would take each for the end.
@@ -70,7 +89,9 @@ bool LinuxPrinter::Close() {
   return true;
 }
 
+// What the operator sends once the fault is mended starts anew.
 void LinuxPrinter::Fail(int error) {
+  is_printing_ = false;
   Close();
   // The printer drivers report the end of the paper as a full disk.
   throw Fault(error == ENOSPC ? FaultCode::kOutOfPaper : FaultCode::kDeviceFault, kPrinterPath);

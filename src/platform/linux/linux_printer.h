@@ -10,6 +10,8 @@
 namespace krt {
 
 // Whatever is at dev/prn gets the exact bytes, appended. While nothing is, the stand-in prints.
+// Each printout, which ends at an Idle, goes where dev/prn leads when it starts: the operator may
+// have moved the file away or linked another printer in the meantime.
 class LinuxPrinter : public Printer {
  public:
   // The clock's sleeps keep the screen and the keyboard served while a slow printer is waited for.
@@ -25,6 +27,8 @@ class LinuxPrinter : public Printer {
   void Idle() override;
 
  private:
+  void Start();
+  bool IsStillAtThePath() const;
   void Open();
   bool Close();
   [[noreturn]] void Fail(int error);
@@ -32,6 +36,8 @@ class LinuxPrinter : public Printer {
   StandInPrinter stand_in_;
   Clock& clock_;
   PrinterLines& lines_;
+  bool is_printing_ = false;
+  bool uses_stand_in_ = false;
   Descriptor device_;
   std::optional<PrinterPort> port_;  // While device_ is an lp printer.
 };
