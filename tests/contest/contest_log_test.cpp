@@ -41,15 +41,18 @@ TEST(Scoring, AnAnnulledContactCountsForNothingAndMakesNoDuplicate) {
   EXPECT_THAT(Marks(contacts), ElementsAre(u"ANU", u"*#X", u"ANU"));
 }
 
+constexpr int kRecord = ContestLog::kRecordLength;
+constexpr int kRecordsBeforeContacts = 50;
+
 TEST(ContestLog, ALogCutAtAnyByteKeepsEveryContactThatItHoldsAByteOf) {
   const Bytes whole = MakeLog(MakeContacts(ManyCallsigns(3)));
   for (int length = 0; length <= std::ssize(whole); ++length) {
     SCOPED_TRACE(length);
-    const int begun = (length + 46) / 47;
+    const int begun = (length + kRecord - 1) / kRecord;
     Bytes filled_in = whole.substr(0, length);
-    filled_in.resize(begun * 47, ' ');
+    filled_in.resize(begun * kRecord, ' ');
     const ContestLog cut(whole.substr(0, length));
-    EXPECT_EQ(cut.QsoCount(), std::clamp(begun - 50, 0, 3));
+    EXPECT_EQ(cut.QsoCount(), std::clamp(begun - kRecordsBeforeContacts, 0, 3));
     EXPECT_EQ(cut.Contacts(kLongestLog), ContestLog(filled_in).Contacts(kLongestLog));
     EXPECT_EQ(cut.IsCutShort(), length >= 2 && length < std::ssize(whole));
   }
@@ -58,6 +61,12 @@ TEST(ContestLog, ALogCutAtAnyByteKeepsEveryContactThatItHoldsAByteOf) {
   ContestLog header(whole.substr(0, 30));
   header.SetContacts({}, {});
   EXPECT_EQ(header.bytes().substr(41, 3), "   ");
+
+  // The record before the contacts is never written, cut or not.
+  const int gap_start = (kRecordsBeforeContacts - 1) * kRecord;
+  ContestLog gap(whole.substr(0, gap_start + 10));
+  gap.SetContacts(MakeContacts(ManyCallsigns(1)), {});
+  EXPECT_EQ(gap.bytes().substr(gap_start, kRecord), Bytes(kRecord, '\0'));
 }
 
 TEST(ContestLog, AContactCutShortKeepsWhatItHasAndIsSavedWhole) {
@@ -81,8 +90,8 @@ TEST(ContestLog, AContactCutShortKeepsWhatItHasAndIsSavedWhole) {
     EXPECT_EQ((std::vector{last.qso_time, last.received_number, last.qso_callsign}), c.last);
 
     log.SetContacts(contacts, LogRescore(contacts, {}));
-    EXPECT_EQ(std::ssize(log.bytes()), (50 + std::ssize(contacts)) * 47);
-    EXPECT_EQ(log.bytes().find('\0', 50 * 47), Bytes::npos);
+    EXPECT_EQ(std::ssize(log.bytes()), (kRecordsBeforeContacts + std::ssize(contacts)) * kRecord);
+    EXPECT_EQ(log.bytes().find('\0', kRecordsBeforeContacts * kRecord), Bytes::npos);
     EXPECT_FALSE(log.IsCutShort());
   }
 }

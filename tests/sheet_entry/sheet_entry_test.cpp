@@ -252,7 +252,7 @@ TEST_F(SheetEntry, ALogCutShortIsSaidToBeSoOnceAndLosesNoContact) {
       {15, 0, "kvt", "20:10 LU4DAA 599 004 599 104 *X"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.held << c.marker);
+    SCOPED_TRACE(testing::Message() << c.held << " bytes, marker \"" << c.marker << '"');
     disk.Put(kLog, ShortLog(c.claimed, c.held).replace(44, 3, c.marker));
     Open();
     EXPECT_EQ(Row(4), "      Hay datos incompletos en este ARCHIVO");

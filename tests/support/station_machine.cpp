@@ -95,9 +95,10 @@ Bytes ShortLog(int claimed, int held) {
   contacts.push_back({u"22:15", u" 105", u" 005", u"LU3FFQ", u"599", u"599"});
   Bytes log = MakeLog(contacts);
   log.resize(log.size() - ContestLog::kRecordLength + held);
+  constexpr int kCountWidth = 5;  // The header's first field.
   Bytes count = Encode(NumberText(claimed));
-  count.resize(5, ' ');
-  return log.replace(0, count.size(), count);
+  count.resize(kCountWidth, ' ');
+  return log.replace(0, kCountWidth, count);
 }
 
 }  // namespace krt

@@ -80,11 +80,10 @@ TEST_F(LinuxDevices, ThePrinterAppendsExactBytesOrFaults) {
 }
 
 TEST_F(LinuxDevices, EachPrintoutGoesWhereThePrinterPathLeadsWhenItStarts) {
-  const auto printout = [&](
-                            BytesView bytes, const std::function<void()>& meanwhile = [] {}) {
+  const auto printout = [&](BytesView bytes, const std::function<void()>& meanwhile = nullptr) {
     return CodeOf([&] {
       printer.Write(bytes);
-      meanwhile();
+      if (meanwhile) meanwhile();
       printer.Write(",");
       printer.Idle();
     });
